@@ -22,6 +22,8 @@ class Image {
   float HandleY() const { return handleY_; }
   void SetHandle(float x, float y) { handleX_ = x; handleY_ = y; }
   void MidHandle() { SetHandle(Width() * 0.5f, Height() * 0.5f); }
+  // The load flags as given to Load (-1 for the defaults).
+  int Flags() const { return flags_; }
 
   // Frame 0's pixels for reading and writing; Unlock marks the texture stale.
   Pixmap& Lock() { return pixmap_; }
@@ -40,6 +42,7 @@ class Image {
   float handleX_ = 0.0f;
   float handleY_ = 0.0f;
   uint64_t version_ = 0;
+  int flags_ = -1;
 };
 
 // True when the opaque pixels (alpha >= 128) of the two images overlap, each placed at

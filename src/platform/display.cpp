@@ -1,0 +1,129 @@
+#include "platform/display.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/error.h"
+#include "platform/sdl_core.h"
+#include "platform/sdl_graphics.h"
+
+namespace platform {
+namespace {
+
+struct DisplayState {
+  std::string title = "Wimsels 1.00";
+  SDL_Window* window = nullptr;
+  bool pointerShown = true;
+};
+
+DisplayState& State() {
+  static DisplayState state;
+  return state;
+}
+
+// Index of the SDL render driver of this name, -1 (SDL's own choice) when absent.
+int RenderDriverIndex(const char* name) {
+  const int count = SDL_GetNumRenderDrivers();
+  for (int i = 0; i < count; ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, int driver) {
+  // Driver 2 asks for OpenGL; driver 1 (and any other value) takes SDL's first choice.
+  const int index = driver == 2 ? RenderDriverIndex("opengl") : -1;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
+  if (!renderer && index != -1) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+[[noreturn]] void Fail(const DisplayMode& mode, const char* what) {
+  throw GameError("Unable to open graphics mode " + std::to_string(mode.width) + " x " +
+                  std::to_string(mode.height) + ": " + what + " (" + SDL_GetError() + ")");
+}
+
+}  // namespace
+
+void SetWindowTitle(const std::string& title) {
+  DisplayState& s = State();
+  s.title = title;
+  if (s.window) SDL_SetWindowTitle(s.window, title.c_str());
+}
+
+void OpenDisplay(const DisplayMode& mode) {
+  CloseDisplay();
+  if (mode.width <= 0 || mode.height <= 0) throw GameError("Unable to open graphics mode: invalid size");
+  if (!detail::EnsureSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) Fail(mode, "no video");
+  DisplayState& s = State();
+  const bool fullScreen = mode.depth != 0;
+  // Smooth scaling when a full-screen desktop is larger than the logical picture.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
+                              mode.height, flags);
+  if (!s.window) Fail(mode, "no window");
+  SDL_Renderer* renderer = CreateRenderer(s.window, mode.driver);
+  if (!renderer) {
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    Fail(mode, "no renderer");
+  }
+  // The picture and the pointer stay in mode coordinates whatever the real window size.
+  SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
+  detail::SetDisplayGraphics(detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height));
+  SDL_ShowCursor(s.pointerShown ? SDL_ENABLE : SDL_DISABLE);
+  Gfx().Cls();
+}
+
+void CloseDisplay() {
+  DisplayState& s = State();
+  // The renderer goes before its window.
+  detail::SetDisplayGraphics(nullptr);
+  if (s.window) {
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+  }
+}
+
+bool DisplayIsOpen() { return State().window != nullptr; }
+
+uint32_t ActiveWindow() {
+  SDL_Window* window = State().window;
+  return window ? SDL_GetWindowID(window) : 0;
+}
+
+bool IsWindowMinimised(uint32_t window) {
+  SDL_Window* current = State().window;
+  if (!current || window == 0 || SDL_GetWindowID(current) != window) return false;
+  return (SDL_GetWindowFlags(current) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void CentreWindow(int, int) {
+  if (SDL_Window* window = State().window) {
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+void DesktopSize(int& width, int& height) {
+  width = 800;
+  height = 600;
+  if (!detail::EnsureSdl(SDL_INIT_VIDEO)) return;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+}
+
+void ShowPointer(bool show) {
+  DisplayState& s = State();
+  s.pointerShown = show;
+  if (s.window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/embedded.h"
+
+namespace platform {
+
+std::shared_ptr<Image> Image::Load(const std::string& name, int flags) {
+  const auto bytes = ReadAsset(name);
+  if (!bytes) return nullptr;
+  auto pixmap = DecodeImage(*bytes);
+  if (!pixmap) return nullptr;
+  auto image = FromPixmap(std::move(*pixmap));
+  image->flags_ = flags;
+  return image;
+}
+
+std::shared_ptr<Image> Image::FromPixmap(Pixmap pixmap) {
+  auto image = std::make_shared<Image>();
+  image->pixmap_ = std::move(pixmap);
+  return image;
+}
+
+namespace {
+
+// Maps between an image's pixel space and the screen for one placement.
+struct Frame {
+  const Image& image;
+  float x, y, cosA, sinA, sx, sy;
+
+  Frame(const Image& img, const Placement& p)
+      : image(img),
+        x(p.x),
+        y(p.y),
+        cosA(std::cos(p.rotation * float(M_PI) / 180.0f)),
+        sinA(std::sin(p.rotation * float(M_PI) / 180.0f)),
+        sx(p.scaleX),
+        sy(p.scaleY) {}
+
+  void ToScreen(float px, float py, float& outX, float& outY) const {
+    const float qx = px - image.HandleX(), qy = py - image.HandleY();
+    outX = x + qx * cosA * sx - qy * sinA * sy;
+    outY = y + qx * sinA * sx + qy * cosA * sy;
+  }
+
+  // True when the image pixel under the screen point is opaque.
+  bool OpaqueAt(float screenX, float screenY) const {
+    const float dx = screenX - x, dy = screenY - y;
+    const float u = dx * cosA + dy * sinA;
+    const float v = -dx * sinA + dy * cosA;
+    const float px = u / sx + image.HandleX(), py = v / sy + image.HandleY();
+    if (!(px >= 0 && py >= 0 && px < float(image.Width()) && py < float(image.Height()))) return false;
+    return (image.Pixels().At(int(px), int(py)) >> 24) >= 128;
+  }
+
+  void Bounds(float& x0, float& y0, float& x1, float& y1) const {
+    const float cx[4] = {0, float(image.Width()), float(image.Width()), 0};
+    const float cy[4] = {0, 0, float(image.Height()), float(image.Height())};
+    x0 = y0 = INFINITY;
+    x1 = y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+      float sxp, syp;
+      ToScreen(cx[i], cy[i], sxp, syp);
+      x0 = std::min(x0, sxp);
+      y0 = std::min(y0, syp);
+      x1 = std::max(x1, sxp);
+      y1 = std::max(y1, syp);
+    }
+  }
+};
+
+}  // namespace
+
+bool ImagesCollide(const Image& a, const Placement& pa, const Image& b, const Placement& pb) {
+  if (a.Width() == 0 || a.Height() == 0 || b.Width() == 0 || b.Height() == 0) return false;
+  if (pa.scaleX == 0 || pa.scaleY == 0 || pb.scaleX == 0 || pb.scaleY == 0) return false;
+  const Frame fa(a, pa), fb(b, pb);
+  float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+  fa.Bounds(ax0, ay0, ax1, ay1);
+  fb.Bounds(bx0, by0, bx1, by1);
+  const float x0 = std::max(ax0, bx0), y0 = std::max(ay0, by0);
+  const float x1 = std::min(ax1, bx1), y1 = std::min(ay1, by1);
+  if (!(x0 < x1 && y0 < y1)) return false;
+  // Sample the overlap of the two bounding boxes at screen pixel centres.
+  for (float sy = std::floor(y0) + 0.5f; sy < y1; sy += 1.0f) {
+    for (float sx = std::floor(x0) + 0.5f; sx < x1; sx += 1.0f) {
+      if (sy < y0 || sx < x0) continue;
+      if (fa.OpaqueAt(sx, sy) && fb.OpaqueAt(sx, sy)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace platform

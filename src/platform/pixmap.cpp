@@ -1,0 +1,28 @@
+#include "platform/pixmap.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Pixmap Pixmap::Create(int w, int h, uint32_t fill) {
+  Pixmap p;
+  p.width = std::max(0, w);
+  p.height = std::max(0, h);
+  p.pixels.assign(size_t(p.width) * size_t(p.height), fill);
+  return p;
+}
+
+Pixmap Pixmap::Window(int x, int y, int w, int h) const {
+  const int x0 = std::clamp(x, 0, width);
+  const int y0 = std::clamp(y, 0, height);
+  const int x1 = std::clamp(x + std::max(0, w), 0, width);
+  const int y1 = std::clamp(y + std::max(0, h), 0, height);
+  Pixmap out = Create(x1 - x0, y1 - y0);
+  for (int row = y0; row < y1; ++row) {
+    std::copy_n(pixels.begin() + (size_t(row) * width + x0), out.width,
+                out.pixels.begin() + size_t(row - y0) * out.width);
+  }
+  return out;
+}
+
+}  // namespace platform

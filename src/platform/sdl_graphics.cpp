@@ -1,0 +1,205 @@
+#include "platform/sdl_graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace platform::detail {
+
+struct SdlGraphics::Core {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;
+  uint64_t generation = 0;
+  // Filled rectangles are drawn as this 1 x 1 white texture: SDL's software renderer
+  // blends untextured geometry in fewer modes than textured geometry.
+  SDL_Texture* white = nullptr;
+  ~Core() {
+    // Destroying the renderer frees every texture made on it.
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+namespace {
+
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+// The textures of one image on one renderer. An image may outlive its renderer (a
+// change of graphics mode): then the renderer has already freed them.
+struct TextureSet {
+  std::weak_ptr<SdlGraphics::Core> owner;
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* mask = nullptr;  // alpha cut to 0 or 255, for the mask blend
+  ~TextureSet() {
+    if (owner.lock()) {
+      if (texture) SDL_DestroyTexture(texture);
+      if (mask) SDL_DestroyTexture(mask);
+    }
+  }
+};
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const Pixmap& pixels, bool mask) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.width, pixels.height);
+  if (!texture) return nullptr;
+  if (mask) {
+    std::vector<uint32_t> cut(pixels.pixels);
+    for (uint32_t& p : cut) p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0x00FFFFFFu);
+    SDL_UpdateTexture(texture, nullptr, cut.data(), pixels.width * 4);
+  } else {
+    SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.width * 4);
+  }
+  return texture;
+}
+
+uint8_t Channel(int v) { return uint8_t(std::clamp(v, 0, 255)); }
+
+}  // namespace
+
+std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
+                                                 int height) {
+  auto graphics = std::make_shared<SdlGraphics>();
+  graphics->core_ = std::make_shared<Core>();
+  graphics->core_->renderer = renderer;
+  graphics->core_->surface = target;
+  graphics->core_->generation = NextGeneration();
+  graphics->width_ = width;
+  graphics->height_ = height;
+  graphics->state_.viewW = width;
+  graphics->state_.viewH = height;
+  return graphics;
+}
+
+SdlGraphics::~SdlGraphics() = default;
+
+uint64_t SdlGraphics::Generation() const { return core_->generation; }
+
+SDL_Texture* SdlGraphics::TextureFor(Image& image, bool mask) {
+  const Pixmap& pixels = image.Pixels();
+  if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+  if (!image.backendData || image.backendGeneration != core_->generation) {
+    auto set = std::make_shared<TextureSet>();
+    set->owner = core_;
+    image.backendData = set;
+    image.backendGeneration = core_->generation;
+    image.backendVersion = ~uint64_t(0);
+  }
+  auto* set = static_cast<TextureSet*>(image.backendData.get());
+  if (image.backendVersion != image.Version()) {
+    // The pixels changed (Unlock): both textures are stale.
+    if (set->texture) SDL_DestroyTexture(set->texture);
+    if (set->mask) SDL_DestroyTexture(set->mask);
+    set->texture = set->mask = nullptr;
+    image.backendVersion = image.Version();
+  }
+  SDL_Texture*& slot = mask ? set->mask : set->texture;
+  if (!slot) slot = Upload(core_->renderer, pixels, mask);
+  return slot;
+}
+
+bool SdlGraphics::ApplyClip() {
+  const DrawState& s = state_;
+  if (s.viewW <= 0 || s.viewH <= 0) return false;
+  const SDL_Rect clip{s.viewX, s.viewY, s.viewW, s.viewH};
+  SDL_RenderSetClipRect(core_->renderer, &clip);
+  return true;
+}
+
+void SdlGraphics::DrawQuad(SDL_Texture* texture, float x, float y, float x0, float y0, float x1, float y1,
+                           float u0, float v0, float u1, float v1) {
+  const DrawState& s = state_;
+  if (!ApplyClip()) return;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  bool useAlpha = false;
+  switch (s.blend) {
+    case kBlendMask: mode = SDL_BLENDMODE_BLEND; break;
+    case kBlendAlpha: mode = SDL_BLENDMODE_BLEND; useAlpha = true; break;
+    case kBlendLight: mode = SDL_BLENDMODE_ADD; useAlpha = true; break;
+    case kBlendShade: mode = SDL_BLENDMODE_MOD; break;
+    default: break;
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  const float alpha = std::isfinite(s.alpha) ? std::clamp(s.alpha, 0.0f, 1.0f) : 1.0f;
+  const SDL_Color color{Channel(s.r), Channel(s.g), Channel(s.b),
+                        useAlpha ? uint8_t(std::lround(alpha * 255.0f)) : uint8_t(255)};
+  const float rad = s.rotation * float(M_PI) / 180.0f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  const float ax = x + s.originX, ay = y + s.originY;
+  const float px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
+  const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position.x = ax + px[i] * c * s.scaleX - py[i] * sn * s.scaleY;
+    v[i].position.y = ay + px[i] * sn * s.scaleX + py[i] * c * s.scaleY;
+    v[i].color = color;
+    v[i].tex_coord.x = tu[i];
+    v[i].tex_coord.y = tv[i];
+  }
+  if (mode == SDL_BLENDMODE_MOD) {
+    // SDL 2.26's software renderer turns an axis-aligned indexed quad into a copy
+    // that loses the modulate blend; two separate triangles keep it.
+    const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+    SDL_RenderGeometry(core_->renderer, texture, first, 3, nullptr, 0);
+    SDL_RenderGeometry(core_->renderer, texture, second, 3, nullptr, 0);
+    return;
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(core_->renderer, texture, v, 4, kIndices, 6);
+}
+
+void SdlGraphics::DrawImage(Image& image, float x, float y) {
+  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask);
+  if (!texture) return;
+  const float hx = image.HandleX(), hy = image.HandleY();
+  DrawQuad(texture, x, y, -hx, -hy, float(image.Width()) - hx, float(image.Height()) - hy, 0, 0, 1, 1);
+}
+
+void SdlGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, const SourceRect& src) {
+  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask);
+  if (!texture) return;
+  const float iw = float(image.Width()), ih = float(image.Height());
+  const float hx = image.HandleX(), hy = image.HandleY();
+  DrawQuad(texture, x, y, -hx, -hy, w - hx, h - hy, src.x / iw, src.y / ih, (src.x + src.w) / iw,
+           (src.y + src.h) / ih);
+}
+
+void SdlGraphics::DrawRect(float x, float y, float w, float h) {
+  if (!core_->white) {
+    core_->white = Upload(core_->renderer, Pixmap::Create(1, 1, 0xFFFFFFFF), false);
+    if (!core_->white) return;
+  }
+  DrawQuad(core_->white, x, y, 0, 0, w, h, 0.5f, 0.5f, 0.5f, 0.5f);
+}
+
+void SdlGraphics::Cls() {
+  SDL_RenderSetClipRect(core_->renderer, nullptr);
+  SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(core_->renderer);
+}
+
+void SdlGraphics::Flip() { SDL_RenderPresent(core_->renderer); }
+
+Pixmap SdlGraphics::ReadPixels() {
+  // Read the whole drawing area in output pixels (a full-screen logical size is scaled).
+  SDL_Rect view;
+  SDL_RenderGetViewport(core_->renderer, &view);
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(core_->renderer, &scaleX, &scaleY);
+  const int w = int(std::floor(float(view.w) * scaleX)), h = int(std::floor(float(view.h) * scaleY));
+  Pixmap out = Pixmap::Create(w, h);
+  if (w <= 0 || h <= 0) return out;
+  SDL_RenderSetClipRect(core_->renderer, nullptr);
+  if (SDL_RenderReadPixels(core_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) != 0) {
+    return Pixmap::Create(0, 0);
+  }
+  // The back buffer is opaque whatever the last blend left in its alpha bytes.
+  for (uint32_t& p : out.pixels) p |= 0xFF000000u;
+  return out;
+}
+
+}  // namespace platform::detail
