@@ -1,0 +1,61 @@
+#include "data/encoded_store.h"
+
+#include <array>
+
+#include "data/code_table.h"
+#include "data/store_io.h"
+#include "foundation/file_handler.h"
+#include "foundation/memory_buffer.h"
+#include "platform/error.h"
+
+std::vector<int32_t> EncodedStore::Encipher(const std::string& text, const CodeTable& codeTable) {
+  const int32_t precision = codeTable.GetPrecision();
+  const std::vector<int32_t>& codes = codeTable.GetCodeTable();
+  if (precision < 1 || codes.size() < static_cast<size_t>(precision) * 256) {
+    throw GameError("No code table to encipher the data files with.");
+  }
+  std::array<int32_t, 256> counters{};
+  std::vector<int32_t> out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    out.push_back(codes[static_cast<size_t>(b * precision + counters[b])] ^ codeTable.GetKey());
+    if (++counters[b] == precision) counters[b] = 0;
+  }
+  return out;
+}
+
+std::string EncodedStore::Decipher(const std::vector<int32_t>& codes, const CodeTable& codeTable) {
+  const std::vector<int32_t>& values = codeTable.GetValueTable();
+  std::string text;
+  text.reserve(codes.size());
+  for (int32_t v : codes) {
+    for (int32_t n : codeTable.PositionsOf(v ^ codeTable.GetKey())) {
+      text.push_back(static_cast<char>(values[static_cast<size_t>(n)] & 255));
+    }
+  }
+  return text;
+}
+
+void EncodedStore::Load(const std::string& path, const CodeTable& codeTable, MemoryBuffer& buffer) {
+  auto file = FileHandler::Create();
+  const int64_t size = file->OpenRead(path);
+  std::vector<int32_t> codes(static_cast<size_t>(size / 4));
+  for (int32_t& code : codes) code = file->ReadInt();
+  file->Close();
+  PutBufferText(buffer, Decipher(codes, codeTable));
+}
+
+void EncodedStore::Save(const std::string& path, const CodeTable& codeTable, MemoryBuffer& buffer) {
+  buffer.Seek(0);
+  std::string text;
+  const int64_t size = buffer.Size();
+  text.reserve(static_cast<size_t>(size));
+  for (int64_t i = 0; i < size; ++i) text.push_back(static_cast<char>(buffer.ReadByte()));
+  const std::vector<int32_t> codes = Encipher(text, codeTable);
+  auto file = FileHandler::Create();
+  file->OpenWrite(path);
+  for (int32_t code : codes) file->WriteInt(code);
+  file->Close();
+  buffer.Close();
+}
