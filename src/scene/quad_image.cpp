@@ -1,0 +1,32 @@
+#include "scene/quad_image.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+
+std::shared_ptr<QuadImage> QuadImage::Create(const platform::Pixmap& pixmap, int x, int y, int w, int h) {
+  auto q = std::make_shared<QuadImage>();
+  q->kind_ = kTile;
+  q->image_ = platform::Image::FromPixmap(pixmap.Window(x, y, w, h));
+  q->SetSize(pixmap.width, pixmap.height);
+  q->SetOffset(x, y);
+  q->angle_ = std::atan2(double(x), double(y)) * 180.0 / std::numbers::pi - 180.0;
+  q->distance_ = std::sqrt(double(x) * x + double(y) * y);
+  return q;
+}
+
+void QuadImage::ApplyDrawState() {
+  CentreHandles(false);
+  if (ownDrawState_ != 1) return;
+  platform::Gfx().SetColor(red_, green_, blue_);
+  ApplyCentreOrigin();
+  ApplyTransform();
+}
+
+void QuadImage::Draw() {
+  if (!IsVisible() || !image_) return;
+  platform::Gfx().DrawImage(*image_, float(GetXInt() + offsetX_), float(GetYInt() + offsetY_));
+}
