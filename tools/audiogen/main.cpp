@@ -1,0 +1,161 @@
+// audiogen ASSETS_DIR [NAME...]
+// Synthesises the game's sound effects, voice clips and music into
+// ASSETS_DIR/embedded/Sfx, ASSETS_DIR/embedded/Sfx/Voices and ASSETS_DIR/embedded/Music.
+// With names (such as "Sfx_JeltPop1" or "Music_Title") only those files are made.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "audio_file.h"
+#include "mastering.h"
+#include "music.h"
+#include "sfx.h"
+#include "shell/asset_manifest.h"
+#include "voices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Vorbis quality settings: effects are short, so a generous setting costs little;
+// music uses a setting that keeps all seven tracks to a few megabytes.
+constexpr float kEffectQuality = 0.5f;
+constexpr float kMusicQuality = 0.3f;
+
+uint32_t SerialFor(const std::string& name) {
+  uint32_t h = 2166136261u;  // FNV-1a: a stable serial number per file
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h & 0x7fffffff;
+}
+
+struct Job {
+  std::string file;  // e.g. "Sfx_ButtonClick.ogg"
+  fs::path path;
+  std::function<Audio()> render;
+  bool wav = false;
+  float quality = kEffectQuality;
+};
+
+struct Result {
+  std::string file;
+  double seconds = 0, peakDb = 0, rmsDb = 0;
+  uintmax_t bytes = 0;
+  int channels = 0;
+};
+
+Result RunJob(const Job& job) {
+  Audio a = job.render();
+  if (job.wav)
+    WriteWav16(job.path.string(), a);
+  else
+    WriteOggVorbis(job.path.string(), a, job.quality, SerialFor(job.file));
+  return {job.file, a.Seconds(), GainToDb(Peak(a)), GainToDb(Rms(a)), fs::file_size(job.path), a.Channels()};
+}
+
+bool Wanted(const std::vector<std::string>& filter, const std::string& file) {
+  if (filter.empty()) return true;
+  std::string stem = fs::path(file).stem().string();
+  return std::any_of(filter.begin(), filter.end(), [&](const std::string& f) { return f == stem || f == file; });
+}
+
+// The manifest's entry for a registered sound name; throws when it is not listed.
+const AssetEntry& ManifestSound(const std::string& registered, bool loop) {
+  for (const auto& e : kAssetManifest) {
+    if (e.group != AssetGroup::kSound || e.name != registered) continue;
+    if (e.loops != loop)
+      throw std::runtime_error(registered + ": the generator renders it " + (loop ? "as a loop" : "as a one-shot") +
+                               " but the manifest says otherwise");
+    return e;
+  }
+  throw std::runtime_error(registered + " has a generator but is not in the asset manifest");
+}
+
+std::vector<Job> AllJobs(const fs::path& root) {
+  std::vector<Job> jobs;
+  for (const auto& e : Effects()) {
+    std::string file = "Sfx_" + e.name + ".ogg";
+    int base = ManifestSound("../../Sfx/" + file, e.loop).base_volume;
+    Job j{file, root / "Sfx" / file, nullptr};
+    j.render = [e, base] {
+      Audio a = e.make();
+      if (!e.loop) {
+        TrimSilence(a, -50.0, 0.0);
+        FadeEnds(a, 0.002, 0.01);
+      }
+      MasterClip(a, base, kEffectLevel, e.trimDb);
+      return a;
+    };
+    jobs.push_back(j);
+  }
+  for (const auto& v : Voices()) {
+    std::string file = "Voice_" + v.name + ".wav";
+    int base = ManifestSound("../../Sfx/Voices/" + file, false).base_volume;
+    Job j{file, root / "Sfx" / "Voices" / file, nullptr, true};
+    j.render = [v, base] {
+      Audio a = SpeakVoice(v);
+      FadeEnds(a, 0.004, 0.02);
+      MasterClip(a, base, kVoiceLevel, 0.0);
+      return a;
+    };
+    jobs.push_back(j);
+  }
+  for (const auto& m : MusicTracks()) {
+    std::string file = "Music_" + m.name + ".ogg";
+    Song song = m.make();
+    int base = ManifestSound("../../Music/" + file, song.loop).base_volume;
+    Job j{file, root / "Music" / file, nullptr, false, kMusicQuality};
+    j.render = [song, base] {
+      Audio a = RenderSong(song, song.loop ? 6.0 : 4.0);
+      MasterMusic(a, base, kMusicLevel);
+      return a;
+    };
+    jobs.push_back(j);
+  }
+  // Every sound the game registers must come from here.
+  for (const auto& e : kAssetManifest) {
+    if (e.group != AssetGroup::kSound) continue;
+    std::string file = fs::path(std::string(e.name)).filename().string();
+    if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.file == file; }))
+      throw std::runtime_error(std::string(e.name) + " is in the asset manifest but nothing generates it");
+  }
+  return jobs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: audiogen ASSETS_DIR [NAME...]\n");
+    return 2;
+  }
+  try {
+    fs::path root = fs::path(argv[1]) / "embedded";
+    std::vector<std::string> filter(argv + 2, argv + argc);
+    fs::create_directories(root / "Sfx" / "Voices");
+    fs::create_directories(root / "Music");
+    std::vector<Job> jobs;
+    for (auto& j : AllJobs(root))
+      if (Wanted(filter, j.file)) jobs.push_back(j);
+    if (jobs.empty()) throw std::runtime_error("no sound matches the names given");
+    // Every file is independent and deterministic, so they render side by side.
+    std::vector<std::future<Result>> running;
+    for (const auto& j : jobs) running.push_back(std::async(std::launch::async, RunJob, j));
+    uintmax_t total = 0;
+    std::printf("%-28s %3s %8s %8s %8s %9s\n", "file", "ch", "seconds", "peak dB", "rms dB", "bytes");
+    for (auto& f : running) {
+      Result r = f.get();
+      total += r.bytes;
+      std::printf("%-28s %3d %8.3f %8.2f %8.2f %9ju\n", r.file.c_str(), r.channels, r.seconds, r.peakDb, r.rmsDb,
+                  r.bytes);
+    }
+    std::printf("%zu files, %ju bytes\n", jobs.size(), total);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "audiogen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
