@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "lib/fonts.h"
+#include "lib/panels.h"
 #include "lib/text.h"
+#include "lib/widgets.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
                                          const std::filesystem::path&)>
         groups = {
             {"fonts", WriteGameFonts},
+            {"panels", WritePanels},
+            {"widgets", WriteWidgets},
         };
     std::vector<std::string> chosen(argv + 2, argv + argc);
     if (chosen.empty()) {

@@ -56,20 +56,25 @@ void DrawLine(cairo_t* cr, cairo_surface_t* font, const FontMetrics& m, const st
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: uigen_preview ASSETS OUT.png [PICTURE X Y]...\n");
+    std::fprintf(stderr, "usage: uigen_preview ASSETS OUT.png [--fonts] [PICTURE X Y]...\n");
     return 2;
   }
   const fs::path assets = argv[1];
-  auto canvas = Canvas::Create(1000, 760);
+  const bool fonts = argc > 3 && std::string(argv[3]) == "--fonts";
+  auto canvas = fonts ? Canvas::Create(1000, 760) : Canvas::Create(800, 600);
   cairo_t* cr = canvas->Cr();
-  SetLinearSource(cr, 0, 0, 0, 760, {{0, Hex(0x3b7fd0)}, {1, Hex(0x7bd36a)}});
+  SetLinearSource(cr, 0, 0, 0, canvas->Height(), {{0, Hex(0x3b7fd0)}, {1, Hex(0x7bd36a)}});
   cairo_paint(cr);
-  // Optional pictures laid out by the caller, before the text lines.
-  for (int i = 3; i + 2 < argc; i += 3) {
+  // Pictures laid out by the caller, in order, each at its top-left.
+  for (int i = fonts ? 4 : 3; i + 2 < argc; i += 3) {
     cairo_surface_t* pic = Load(assets / "embedded" / argv[i]);
     cairo_set_source_surface(cr, pic, std::atof(argv[i + 1]), std::atof(argv[i + 2]));
     cairo_paint(cr);
     cairo_surface_destroy(pic);
+  }
+  if (!fonts) {
+    canvas->WritePng(argv[2]);
+    return 0;
   }
   struct Sample {
     const char* font;

@@ -172,9 +172,10 @@ void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, doubl
   cairo_paint_with_alpha(cr, 0.45);
   // Upper gloss: a lighter band over the top part, shaped as a rounded inset.
   cairo_new_path(cr);
-  const double inset = std::max(3.0, std::min(w, h) * 0.08);
-  RoundedRectPath(cr, x + inset, y + inset * 0.7, w - 2 * inset, h * 0.48, h * 0.24);
-  SetLinearSource(cr, 0, y, 0, y + h * 0.5,
+  const double inset = std::clamp(std::min(w, h) * 0.08, 3.0, 8.0);
+  const double glossH = style.glossHeight > 0 ? style.glossHeight : h * 0.48;
+  RoundedRectPath(cr, x + inset, y + inset * 0.7, w - 2 * inset, glossH, glossH * 0.5);
+  SetLinearSource(cr, 0, y, 0, y + glossH,
                   {{0, Rgba{1, 1, 1, style.gloss}}, {1, Rgba{1, 1, 1, style.gloss * 0.15}}});
   cairo_fill(cr);
   cairo_reset_clip(cr);

@@ -72,6 +72,7 @@ struct CandyStyle {
   Rgba outline;
   double outlineWidth = 3;
   double gloss = 0.55;  // alpha of the upper highlight
+  double glossHeight = 0;  // pixels; 0 means about half the shape
 };
 void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, double x, double y,
                 double w, double h, const CandyStyle& style);
