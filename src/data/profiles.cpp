@@ -1,0 +1,267 @@
+#include "data/profiles.h"
+
+#include <iostream>
+
+#include "data/block_text.h"
+#include "data/store_io.h"
+#include "foundation/file_handler.h"
+#include "foundation/memory_buffer.h"
+#include "foundation/string_utils.h"
+#include "platform/date_time.h"
+#include "platform/error.h"
+
+namespace {
+
+// Copies an array read from a file to the length its record needs.
+std::vector<int32_t> FitLength(std::vector<int32_t> values, size_t length) {
+  values.resize(length, 0);
+  return values;
+}
+
+std::shared_ptr<SavedGame> ReadSavedGame(BlockReader& reader) {
+  auto game = SavedGame::Create();
+  const std::vector<int32_t> grid = reader.ReadIntArray();
+  game->SetScore(reader.ReadInt());
+  game->SetLevel(reader.ReadInt());
+  game->SetTimer(reader.ReadInt());
+  game->SetScrambles(reader.ReadInt());
+  game->SetJeltsPopped(FitLength(reader.ReadIntArray(), SavedGame::kColours));
+  game->SetTotalJeltsPopped(FitLength(reader.ReadIntArray(), SavedGame::kColours));
+  game->SetTotalJeltsLockPopped(reader.ReadInt());
+  game->SetJeltHintPenalty(reader.ReadInt());
+  game->SetBestComboSize(reader.ReadInt());
+  game->SetBestCascadeSize(reader.ReadInt());
+  game->SetTotalPlayTime(reader.ReadInt());
+  // A board cannot be restored from a grid of another size: the record then holds no game.
+  if (grid.size() == SavedGame::kGridCells) {
+    game->SetGrid(grid);
+  } else {
+    game->Clear();
+  }
+  return game;
+}
+
+void WriteSavedGame(BlockWriter& writer, const char* key, int count, const SavedGame& game) {
+  writer.OpenBlock(key, count);
+  writer.Leaf("Grid", game.GetGrid());
+  writer.Leaf("Score", game.GetScore());
+  writer.Leaf("Level", game.GetLevel());
+  writer.Leaf("Timer", game.GetTimer());
+  writer.Leaf("Scrambles", game.GetScrambles());
+  writer.Leaf("JeltsPopped", game.GetJeltsPopped());
+  writer.Leaf("TotalJeltsPopped", game.GetTotalJeltsPopped());
+  writer.Leaf("TotalJeltsLockPopped", game.GetTotalJeltsLockPopped());
+  writer.Leaf("JeltHintPenalty", game.GetJeltHintPenalty());
+  writer.Leaf("BestComboSize", game.GetBestComboSize());
+  writer.Leaf("BestCascadeSize", game.GetBestCascadeSize());
+  writer.Leaf("TotalPlayTime", game.GetTotalPlayTime());
+  writer.CloseBlock();
+}
+
+const SavedGame& OrEmpty(const std::shared_ptr<SavedGame>& game) {
+  static const SavedGame empty = *SavedGame::Create();
+  return game ? *game : empty;
+}
+
+}  // namespace
+
+std::shared_ptr<Profiles> Profiles::Create() {
+  auto store = std::make_shared<Profiles>();
+  store->file_ = FileHandler::Create();
+  store->buffer_ = MemoryBuffer::Create();
+  store->players_ = DLinkedList<Player>::Create();
+  return store;
+}
+
+void Profiles::Load(const std::string& path, const CodeTable& codeTable) {
+  if (!FileHandler::FileExists(path)) return;
+  EncodedStore::Load(path, codeTable, *buffer_);
+  ReadBuffer();
+}
+
+void Profiles::Save(const std::string& path, const CodeTable& codeTable) {
+  if (players_->IsEmpty()) return;
+  WriteBuffer();
+  EncodedStore::Save(path, codeTable, *buffer_);
+}
+
+void Profiles::LoadText(const std::string& path) {
+  if (!FileHandler::FileExists(path)) return;
+  file_->OpenRead(path);
+  auto reader = BlockReader::Create(FileLineSource::Create(file_));
+  Read(*reader);
+  file_->Close();
+}
+
+void Profiles::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
+
+int64_t Profiles::ReadBuffer() {
+  buffer_->Seek(0);
+  const int64_t size = buffer_->Size();
+  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
+  Read(*reader);
+  buffer_->Close();
+  return size;
+}
+
+int64_t Profiles::WriteBuffer() {
+  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
+  return buffer_->Size();
+}
+
+void Profiles::Read(BlockReader& reader) {
+  players_->Clear();
+  if (reader.ReadLine().key != "Profiles") throw GameError("Error in profiles data file. Profiles");
+  while (!reader.AtEnd()) {
+    const BlockLine line = reader.ReadLine();
+    if (line.IsFiller()) continue;
+    if (line.key != "Player") throw GameError("Error in profiles data file. Player");
+    players_->AddLast(ReadPlayer(reader));
+  }
+}
+
+std::shared_ptr<Player> Profiles::ReadPlayer(BlockReader& reader) {
+  auto player = Player::Create();
+  reader.SkipLines(1);
+  player->SetPlayerID(reader.ReadInt());
+  player->SetName(reader.ReadValue());
+  player->SetDate(reader.ReadValue());
+  player->SetTime(reader.ReadValue());
+  player->SetClassicTutorialNoShow(reader.ReadInt());
+  player->SetArcadeTutorialNoShow(reader.ReadInt());
+  player->SetPuzzleLevel(reader.ReadInt());
+  player->SetPuzzleGroup(reader.ReadInt());
+  player->SetPuzzlesDone(reader.ReadIntArray());
+  player->SetNumOfMedals(reader.ReadInt());
+  player->SetNumOfShields(reader.ReadInt());
+  player->SetNumOfCups(reader.ReadInt());
+
+  // The place of a game-mode block, not its key, decides which games it fills.
+  for (int block = 1; block <= 3; ++block) {
+    const BlockLine modeLine = reader.ReadLine();
+    if (modeLine.key != "Arcade" && modeLine.key != "Classic" && modeLine.key != "Relax") {
+      throw GameError("Error in profiles data file. Game Mode");
+    }
+    const int32_t count = ParseBlockInt(modeLine.value);
+    reader.SkipLines(1);
+    for (int32_t j = 1; j <= count; ++j) {
+      const std::string timeKey = reader.ReadLine().key;
+      if (timeKey != "Normal" && timeKey != "Speed") throw GameError("Error is profiles data file. Time Mode");
+      reader.SkipLines(1);
+      std::shared_ptr<SavedGame> game = ReadSavedGame(reader);
+      reader.SkipLines(1);
+      if (block == 1 && j == 1) player->SetArcadeNormalGame(game);
+      if (block == 1 && j == 2) player->SetArcadeSpeedGame(game);
+      if (block == 2 && j == 1) player->SetClassicNormalGame(game);
+      if (block == 2 && j == 2) player->SetClassicSpeedGame(game);
+      if (block == 3) player->SetRelaxGame(game);
+    }
+    reader.SkipLines(1);
+  }
+  reader.SkipLines(1);
+  player->EnsureSavedGames();
+  return player;
+}
+
+std::vector<std::string> Profiles::TextLines() const {
+  auto writer = BlockWriter::Create();
+  writer->OpenBlock("Profiles", players_->Count());
+  int32_t k = 0;
+  for (const auto& player : players_->ToArray()) {
+    writer->OpenBlock("Player", ++k);
+    writer->Leaf("PlayerID", player->GetPlayerID());
+    writer->Leaf("Name", player->GetName());
+    writer->Leaf("Date", player->GetDate());
+    writer->Leaf("Time", player->GetTime());
+    writer->Leaf("ClassicTutorialNoShow", player->GetClassicTutorialNoShow());
+    writer->Leaf("ArcadeTutorialNoShow", player->GetArcadeTutorialNoShow());
+    writer->Leaf("PuzzleLevel", player->GetPuzzleLevel());
+    writer->Leaf("PuzzleGroup", player->GetPuzzleGroup());
+    writer->Leaf("PuzzlesDone", player->GetPuzzlesDone());
+    writer->Leaf("NumOfMedals", player->GetNumOfMedals());
+    writer->Leaf("NumOfShields", player->GetNumOfShields());
+    writer->Leaf("NumOfCups", player->GetNumOfCups());
+    writer->OpenBlock("Arcade", 2);
+    WriteSavedGame(*writer, "Normal", 1, OrEmpty(player->GetArcadeNormalGame()));
+    WriteSavedGame(*writer, "Speed", 2, OrEmpty(player->GetArcadeSpeedGame()));
+    writer->CloseBlock();
+    writer->OpenBlock("Classic", 2);
+    WriteSavedGame(*writer, "Normal", 1, OrEmpty(player->GetClassicNormalGame()));
+    WriteSavedGame(*writer, "Speed", 2, OrEmpty(player->GetClassicSpeedGame()));
+    writer->CloseBlock();
+    writer->OpenBlock("Relax", 1);
+    WriteSavedGame(*writer, "Normal", 1, OrEmpty(player->GetRelaxGame()));
+    writer->CloseBlock();
+    writer->CloseBlock();
+  }
+  writer->CloseBlock();
+  return writer->Lines();
+}
+
+std::vector<std::string> Profiles::ToArray() const {
+  std::vector<std::string> out;
+  for (const auto& player : players_->ToArray()) {
+    out.push_back(std::to_string(player->GetPlayerID()));
+    out.push_back(player->GetName());
+  }
+  if (out.empty()) out.resize(2);
+  return out;
+}
+
+std::string Profiles::SummaryText() const {
+  std::string text = "[";
+  bool first = true;
+  for (const auto& player : players_->ToArray()) {
+    if (!first) text += ", ";
+    first = false;
+    text += std::to_string(player->GetPlayerID()) + ", " + ReplaceChar(player->GetName(), ' ', "^");
+  }
+  return text + "]";
+}
+
+void Profiles::DebugPrint() const {
+  int32_t k = 0;
+  for (const auto& player : players_->ToArray()) {
+    std::cout << std::string(80, '-') << "\n[Player=" << ++k << "]\n";
+    player->DebugPrint();
+  }
+  std::cout << std::string(80, '-') << "\n";
+}
+
+int32_t Profiles::GetPlayerCount() const { return players_->Count(); }
+
+bool Profiles::IsValidIndex(int32_t index) const { return index >= 0 && index < players_->Count(); }
+
+std::shared_ptr<Player> Profiles::GetPlayer(int32_t index) const {
+  return IsValidIndex(index) ? players_->ValueAt(index) : nullptr;
+}
+
+int32_t Profiles::GetPlayerID(int32_t index) const {
+  return IsValidIndex(index) ? players_->ValueAt(index)->GetPlayerID() : 0;
+}
+
+std::string Profiles::GetPlayerName(int32_t index) const {
+  return IsValidIndex(index) ? players_->ValueAt(index)->GetName() : std::string();
+}
+
+int32_t Profiles::AddPlayer(const std::string& name) {
+  auto player = Player::Create();
+  player->SetName(name);
+  player->SetDate(platform::CurrentDate());
+  player->SetTime(platform::CurrentTime());
+  player->EnsureSavedGames();
+  players_->AddFirst(player);
+  return players_->Count();
+}
+
+int32_t Profiles::SetPlayerName(int32_t index, const std::string& name) {
+  if (!IsValidIndex(index)) return 0;
+  players_->ValueAt(index)->SetName(name);
+  return 1;
+}
+
+int32_t Profiles::RemovePlayer(int32_t index) {
+  if (!IsValidIndex(index)) return 0;
+  players_->RemoveAt(index);
+  return 1;
+}
