@@ -1,0 +1,154 @@
+#include "data/puzzles.h"
+
+#include <iostream>
+
+#include "data/block_text.h"
+#include "data/store_io.h"
+#include "foundation/file_handler.h"
+#include "foundation/memory_buffer.h"
+#include "platform/error.h"
+
+std::shared_ptr<Puzzles> Puzzles::Create() {
+  auto store = std::make_shared<Puzzles>();
+  store->file_ = FileHandler::Create();
+  store->buffer_ = MemoryBuffer::Create();
+  store->grids_ = DLinkedList<IntArray>::Create();
+  store->solutions_ = DLinkedList<IntArray>::Create();
+  return store;
+}
+
+void Puzzles::Load(const std::string& path, const CodeTable& codeTable) {
+  if (!FileHandler::FileExists(path)) throw ExitRequest{0};
+  EncodedStore::Load(path, codeTable, *buffer_);
+  ReadBuffer();
+}
+
+void Puzzles::Save(const std::string& path, const CodeTable& codeTable) {
+  WriteBuffer();
+  EncodedStore::Save(path, codeTable, *buffer_);
+}
+
+void Puzzles::LoadText(const std::string& path) {
+  if (!FileHandler::FileExists(path)) throw ExitRequest{0};
+  file_->OpenRead(path);
+  auto reader = BlockReader::Create(FileLineSource::Create(file_));
+  Read(*reader);
+  file_->Close();
+}
+
+void Puzzles::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
+
+int64_t Puzzles::ReadBuffer() {
+  buffer_->Seek(0);
+  const int64_t size = buffer_->Size();
+  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
+  Read(*reader);
+  buffer_->Close();
+  return size;
+}
+
+int64_t Puzzles::WriteBuffer() {
+  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
+  return buffer_->Size();
+}
+
+void Puzzles::Read(BlockReader& reader) {
+  grids_->Clear();
+  solutions_->Clear();
+  if (reader.ReadLine().key != "Puzzles") throw GameError("Error in puzzles data file. Puzzle");
+  // Levels are numbered by their place; the numbers on the Level lines are not used.
+  while (!reader.AtEnd()) {
+    const BlockLine line = reader.ReadLine();
+    if (line.IsFiller()) continue;
+    if (line.key != "Level") throw GameError("Error in puzzles data file. Level");
+    grids_->AddLast(IntArray::Create(reader.ReadIntArray()));
+    solutions_->AddLast(IntArray::Create(reader.ReadIntArray()));
+  }
+}
+
+std::vector<std::string> Puzzles::TextLines() const {
+  auto writer = BlockWriter::Create();
+  writer->OpenBlock("Puzzles", grids_->Count());
+  for (int32_t k = 1; k <= grids_->Count(); ++k) {
+    writer->Leaf("Level", k);
+    writer->Leaf("Grid", grids_->ValueAt(k - 1)->GetArray());
+    const bool hasSolution = k <= solutions_->Count();
+    writer->Leaf("Solution", hasSolution ? solutions_->ValueAt(k - 1)->GetArray() : std::vector<int32_t>{});
+  }
+  writer->CloseBlock();
+  return writer->Lines();
+}
+
+int32_t Puzzles::GetPuzzleCount() const { return grids_->Count(); }
+
+std::vector<int32_t> Puzzles::NewIntArray(int32_t n) { return std::vector<int32_t>(static_cast<size_t>(n), 0); }
+
+void Puzzles::CheckLevel(int32_t level, const DLinkedList<IntArray>& list) const {
+  const int64_t index = static_cast<int64_t>(level) - 1;
+  if (index < 0 || index >= list.Count()) {
+    throw GameError("Level number = " + std::to_string(level) +
+                    " is out of range. Size = " + std::to_string(grids_->Count()));
+  }
+}
+
+const std::vector<int32_t>& Puzzles::GetPuzzleGrid(int32_t level) const {
+  CheckLevel(level, *grids_);
+  return grids_->ValueAt(level - 1)->GetArray();
+}
+
+const std::vector<int32_t>& Puzzles::GetPuzzleSolution(int32_t level) const {
+  CheckLevel(level, *grids_);
+  // A store edited grid by grid may be missing solutions at its end.
+  CheckLevel(level, *solutions_);
+  return solutions_->ValueAt(level - 1)->GetArray();
+}
+
+void Puzzles::SetPuzzle(int32_t level, const std::vector<int32_t>& grid, const std::vector<int32_t>& solution) {
+  CheckLevel(level, *grids_);
+  CheckLevel(level, *solutions_);
+  grids_->SetAt(IntArray::Create(grid), level - 1);
+  solutions_->SetAt(IntArray::Create(solution), level - 1);
+}
+
+void Puzzles::SetPuzzleGrid(int32_t level, const std::vector<int32_t>& grid) {
+  CheckLevel(level, *grids_);
+  grids_->SetAt(IntArray::Create(grid), level - 1);
+}
+
+void Puzzles::SetPuzzleSolution(int32_t level, const std::vector<int32_t>& solution) {
+  CheckLevel(level, *solutions_);
+  solutions_->SetAt(IntArray::Create(solution), level - 1);
+}
+
+int32_t Puzzles::AddPuzzle(const std::vector<int32_t>& grid, const std::vector<int32_t>& solution) {
+  grids_->AddLast(IntArray::Create(grid));
+  solutions_->AddLast(IntArray::Create(solution));
+  return grids_->Count();
+}
+
+int32_t Puzzles::AddPuzzleGrid(const std::vector<int32_t>& grid) {
+  grids_->AddLast(IntArray::Create(grid));
+  return grids_->Count();
+}
+
+int32_t Puzzles::AddPuzzleSolution(const std::vector<int32_t>& solution) {
+  solutions_->AddLast(IntArray::Create(solution));
+  return solutions_->Count();
+}
+
+int32_t Puzzles::RemovePuzzle(int32_t level) {
+  CheckLevel(level, *grids_);
+  grids_->RemoveAt(level - 1);
+  if (level - 1 < solutions_->Count()) solutions_->RemoveAt(level - 1);
+  return grids_->Count();
+}
+
+void Puzzles::DebugPrint() const {
+  const std::string rule(80, '-');
+  for (int32_t k = 1; k <= grids_->Count(); ++k) {
+    std::cout << rule << "\nLevel = " << k << "\n";
+    grids_->ValueAt(k - 1)->DebugPrint();
+    if (k <= solutions_->Count()) solutions_->ValueAt(k - 1)->DebugPrint();
+  }
+  std::cout << rule << "\n";
+}

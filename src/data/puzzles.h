@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/encoded_store.h"
+#include "data/int_array.h"
+#include "foundation/dlinked_list.h"
+
+class BlockReader;
+class FileHandler;
+class MemoryBuffer;
+
+// The Puzzle mode's levels, shipped in "Data/puzzles.enc": for level n (from 1) a
+// start layout of 64 item codes and a solution (moves of 7 integers each).
+class Puzzles : public EncodedStore {
+ public:
+  // The number of puzzles the game is built around (players' marks, puzzle groups).
+  static constexpr int32_t kExpectedCount = 120;
+
+  static std::shared_ptr<Puzzles> Create();
+
+  // A missing file ends the program at once with exit code 0 and no message
+  // (ExitRequest{0}); callers that want to handle it first test the file.
+  void Load(const std::string& path, const CodeTable& codeTable);
+  void Save(const std::string& path, const CodeTable& codeTable);
+  void LoadText(const std::string& path);
+  void SaveText(const std::string& path);
+  int64_t ReadBuffer();
+  int64_t WriteBuffer();
+  void Read(BlockReader& reader);
+  std::vector<std::string> TextLines() const;
+
+  int32_t GetPuzzleCount() const;
+  static std::vector<int32_t> NewIntArray(int32_t n);
+  // The level test of every operation below raises
+  // "Level number = <level> is out of range. Size = <count>".
+  const std::vector<int32_t>& GetPuzzleGrid(int32_t level) const;
+  const std::vector<int32_t>& GetPuzzleSolution(int32_t level) const;
+  void SetPuzzle(int32_t level, const std::vector<int32_t>& grid, const std::vector<int32_t>& solution);
+  void SetPuzzleGrid(int32_t level, const std::vector<int32_t>& grid);
+  void SetPuzzleSolution(int32_t level, const std::vector<int32_t>& solution);
+  int32_t AddPuzzle(const std::vector<int32_t>& grid, const std::vector<int32_t>& solution);
+  int32_t AddPuzzleGrid(const std::vector<int32_t>& grid);
+  int32_t AddPuzzleSolution(const std::vector<int32_t>& solution);
+  int32_t RemovePuzzle(int32_t level);
+  void DebugPrint() const;
+
+  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
+
+ private:
+  // Checks level - 1 against the list it works on; the message names the grid count.
+  void CheckLevel(int32_t level, const DLinkedList<IntArray>& list) const;
+
+  std::shared_ptr<FileHandler> file_;
+  std::shared_ptr<MemoryBuffer> buffer_;
+  std::shared_ptr<DLinkedList<IntArray>> grids_;
+  std::shared_ptr<DLinkedList<IntArray>> solutions_;
+};
