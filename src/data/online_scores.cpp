@@ -181,6 +181,37 @@ int OnlineScores::UploadProfiles(Profiles& profiles, const std::string& path) {
   return 1;
 }
 
+int OnlineScores::SyncStep(int step, bool noUpload, Highscores& highscores, Profiles& profiles) {
+  if (step == 0) return ConnectionTest();
+  switch (step) {
+    case 1:
+      if (!noUpload) UploadProfiles(profiles);
+      break;
+    case 3:
+      if (!noUpload) UploadHighscores(highscores);
+      break;
+    case 4:
+      DownloadAllTime(highscores);
+      break;
+    case 5:
+      DownloadDaily(highscores);
+      break;
+    default:
+      break;
+  }
+  if (noUpload) std::cout << "data not uploaded!" << std::endl;
+  return 1;
+}
+
+int OnlineScores::SyncAll(Highscores& highscores, Profiles& profiles) {
+  if (ConnectionTest() == 0) {
+    std::cout << "##### CONNECTION ERROR #####" << std::endl;
+    return 0;
+  }
+  for (int step : {1, 3, 4, 5}) SyncStep(step, false, highscores, profiles);
+  return 1;
+}
+
 std::string OnlineScores::HighscoresBody(int32_t gameMode, int32_t timeMode, const std::string& tableText) {
   return "gamemode=" + std::to_string(gameMode) + "&timemode=" + std::to_string(timeMode) +
          "&highscores=" + ScrambleString(Base64Encode(tableText, false));

@@ -53,6 +53,17 @@ class OnlineScores {
   // Sends the players' ids and names and takes back each player's id and name.
   int UploadProfiles(Profiles& profiles, const std::string& path = kUploadPath);
 
+  // One step of the exchange, as the high-score panel runs it, one step per frame:
+  // 0 the connection test (its result is returned), 1 the players' upload, 3 the
+  // tables' upload, 4 the all-time and 5 the daily download; any other step does
+  // nothing. With noUpload the uploads are skipped and every step but 0 writes
+  // "data not uploaded!" to standard output. Every step but 0 returns 1.
+  int SyncStep(int step, bool noUpload, Highscores& highscores, Profiles& profiles);
+  // The whole exchange at once: the connection test (on failure "##### CONNECTION
+  // ERROR #####" goes to standard output and the result is 0), then steps 1, 3, 4
+  // and 5 with the uploads; 1.
+  int SyncAll(Highscores& highscores, Profiles& profiles);
+
   // The form bodies as they are posted (scrambled Base64, no URL encoding).
   static std::string HighscoresBody(int32_t gameMode, int32_t timeMode, const std::string& tableText);
   static std::string ProfilesBody(const std::string& summaryText);

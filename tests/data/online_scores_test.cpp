@@ -320,3 +320,66 @@ TEST(OnlineScoresCodingTest, AcceptableNames) {
     EXPECT_FALSE(OnlineScores::IsAcceptableName(bad)) << bad;
   }
 }
+
+TEST_F(OnlineScoresTest, SyncStepsRunTheExchangeOnePieceAtATime) {
+  profiles_->AddPlayer("Zed");
+  struct Case {
+    int step;
+    bool noUpload;
+    int result;
+    const char* path;  // the request the step makes, or "" for none
+    bool notice;       // "data not uploaded!" written
+  };
+  const Case cases[] = {
+      {0, false, 1, "/global/wimsels/databasetest.php", false},
+      {1, false, 1, "/global/wimsels/uploadwebdata.php", false},
+      {2, false, 1, "", false},
+      {3, false, 1, "/global/wimsels/uploadwebdata.php", false},  // the last of four
+      {4, false, 1, "/global/wimsels/downloadwebdata_alltime.php", false},
+      {5, false, 1, "/global/wimsels/downloadwebdata_daily.php", false},
+      {6, false, 1, "", false},
+      {0, true, 1, "/global/wimsels/databasetest.php", false},
+      {1, true, 1, "", true},
+      {2, true, 1, "", true},
+      {3, true, 1, "", true},
+      {4, true, 1, "/global/wimsels/downloadwebdata_alltime.php", true},
+      {5, true, 1, "/global/wimsels/downloadwebdata_daily.php", true},
+  };
+  for (const Case& c : cases) {
+    const size_t before = service_.Requests().size();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(online_->SyncStep(c.step, c.noUpload, *highscores_, *profiles_), c.result);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const auto requests = service_.Requests();
+    const std::string label = std::to_string(c.step) + (c.noUpload ? " no upload" : "");
+    EXPECT_EQ(out, c.notice ? "data not uploaded!\n" : "") << label;
+    if (std::string(c.path).empty()) {
+      EXPECT_EQ(requests.size(), before) << label;
+    } else {
+      ASSERT_GT(requests.size(), before) << label;
+      EXPECT_EQ(requests.back().path, c.path) << label;
+    }
+  }
+  EXPECT_EQ(profiles_->GetPlayerID(0), 700);
+  EXPECT_EQ(SourceRows(Highscores::kDaily), 80);
+  // A failed connection test is the only failure a step reports.
+  service_.SetFault(ServiceFault::kNoMarker);
+  EXPECT_EQ(online_->SyncStep(0, false, *highscores_, *profiles_), 0);
+  EXPECT_EQ(online_->SyncStep(4, false, *highscores_, *profiles_), 1);
+  EXPECT_EQ(SourceRows(Highscores::kAllTime), 0);
+}
+
+TEST_F(OnlineScoresTest, SyncAllUploadsAndDownloadsOrReportsTheConnectionError) {
+  profiles_->AddPlayer("Zed");
+  EXPECT_EQ(online_->SyncAll(*highscores_, *profiles_), 1);
+  std::vector<std::string> paths;
+  for (const auto& r : service_.Requests()) paths.push_back(r.path.substr(r.path.rfind('/') + 1));
+  EXPECT_EQ(paths, (std::vector<std::string>{"databasetest.php", "uploadwebdata.php", "uploadwebdata.php",
+                                             "uploadwebdata.php", "uploadwebdata.php", "uploadwebdata.php",
+                                             "downloadwebdata_alltime.php", "downloadwebdata_daily.php"}));
+  service_.SetFault(ServiceFault::kStatusOnly);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(online_->SyncAll(*highscores_, *profiles_), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "##### CONNECTION ERROR #####\n");
+  EXPECT_EQ(service_.Requests().size(), paths.size() + 1);  // nothing after the test
+}
