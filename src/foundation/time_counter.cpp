@@ -19,7 +19,11 @@ int32_t Clamp32(int64_t v) {
 
 int32_t NonNegative(int64_t v) { return Clamp32(std::max<int64_t>(0, v)); }
 
-std::string TwoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int64_t v) {
+  std::string s = std::to_string(v);
+  if (v < 10) s.insert(s.begin(), '0');
+  return s;
+}
 
 // The fields of a time, computed on whole milliseconds so no rounding can misread
 // them (150 ms is 15 hundredths).
