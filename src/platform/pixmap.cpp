@@ -17,6 +17,8 @@ Pixmap Pixmap::Window(int x, int y, int w, int h) const {
   const int y0 = std::clamp(y, 0, height);
   const int x1 = std::clamp(x + std::max(0, w), 0, width);
   const int y1 = std::clamp(y + std::max(0, h), 0, height);
+  // A window that misses the picture is empty in both directions.
+  if (x1 <= x0 || y1 <= y0) return Create(0, 0);
   Pixmap out = Create(x1 - x0, y1 - y0);
   for (int row = y0; row < y1; ++row) {
     std::copy_n(pixels.begin() + (size_t(row) * width + x0), out.width,
