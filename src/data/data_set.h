@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CodeTable;
+class Highscores;
+class Options;
+class Profiles;
+class Puzzles;
+
+// The four stores and their code table as one set of files in a data folder
+// ("Data/"): "highscores.enc", "options.enc", "profiles.enc", "puzzles.enc" and
+// "data.idx". Every run reads the set with the table the previous run wrote, then
+// switches to a fresh table with which the whole set is written at exit.
+//
+// Saving is crash-safe. Each file is first written under a temporary name
+// ("<name>.new") and flushed to disk; then a commit marker ("save.commit", itself
+// written under a temporary name and renamed into place) lists the files of the
+// new set; only then are the temporary files renamed over the old ones and the
+// marker removed. Loading first finishes a save whose marker exists and throws
+// away the temporary files of one that never reached its marker, so an
+// interruption at any point leaves either the whole old set or the whole new set,
+// never files enciphered with two different tables.
+class DataSet {
+ public:
+  enum class LoadResult {
+    kLoaded,
+    // "puzzles.enc" is missing: the game cannot run and ends quietly (exit code 0).
+    kPuzzlesMissing,
+  };
+
+  // The data-file key and the code range every table is drawn from.
+  static constexpr int32_t kDataKey = 0x5C7A;
+  static constexpr int32_t kCodePrecision = 4;
+  static constexpr int32_t kCodeMin = 1000000;
+  static constexpr int32_t kCodeMax = 1900000000;
+
+  static constexpr const char* kHighscoresFile = "highscores.enc";
+  static constexpr const char* kOptionsFile = "options.enc";
+  static constexpr const char* kProfilesFile = "profiles.enc";
+  static constexpr const char* kPuzzlesFile = "puzzles.enc";
+  static constexpr const char* kCodeTableFile = "data.idx";
+  static constexpr const char* kCommitFile = "save.commit";
+  static constexpr const char* kTempSuffix = ".new";
+
+  // folder ends with "/" (or is empty for the working folder).
+  static std::shared_ptr<DataSet> Create(const std::string& folder = "Data/");
+
+  // Sets the table up (seeded from the clock, range, precision 4, the data key),
+  // recovers an interrupted save, reads the table and the stores in the order high
+  // scores, options, profiles, puzzles, brings the player index into the player
+  // list, and generates the fresh table for this run's saves. Missing high-score or
+  // options files give the defaults, a missing profile file an empty list. A
+  // damaged file raises its store's error; a missing or short table file while
+  // store files exist raises an error naming it.
+  LoadResult Load();
+  // Writes the whole set with the current table (see the class comment). With no
+  // player the profile file is left out of the new set, and so removed.
+  void Save();
+  // Finishes or rolls back an interrupted save; Load calls it first.
+  void Recover();
+
+  // Sets the code table up for this folder's files, without reading anything.
+  static void ConfigureCodeTable(CodeTable& codeTable);
+
+  std::string PathOf(const std::string& file) const { return folder_ + file; }
+  const std::string& GetFolder() const { return folder_; }
+  std::shared_ptr<CodeTable> GetCodeTable() const { return codeTable_; }
+  std::shared_ptr<Highscores> GetHighscores() const { return highscores_; }
+  std::shared_ptr<Options> GetOptions() const { return options_; }
+  std::shared_ptr<Profiles> GetProfiles() const { return profiles_; }
+  std::shared_ptr<Puzzles> GetPuzzles() const { return puzzles_; }
+
+  // Called after every step of Save that changes the disk, with a step number from 1.
+  // Tests throw from it to stop a save at each point, as a crash would.
+  void SetSaveStepHook(std::function<void(int step)> hook) { stepHook_ = std::move(hook); }
+
+ private:
+  static const std::vector<std::string>& StoreFiles();
+  void Step();
+  void RemoveTempFiles() const;
+
+  std::string folder_;
+  std::shared_ptr<CodeTable> codeTable_;
+  std::shared_ptr<Highscores> highscores_;
+  std::shared_ptr<Options> options_;
+  std::shared_ptr<Profiles> profiles_;
+  std::shared_ptr<Puzzles> puzzles_;
+  std::function<void(int)> stepHook_;
+  int step_ = 0;
+};

@@ -1,0 +1,197 @@
+#include "data/data_set.h"
+
+#include <gtest/gtest.h>
+
+#include "data/code_table.h"
+#include "data/highscores.h"
+#include "data/options.h"
+#include "data/profiles.h"
+#include "data/puzzles.h"
+#include "data_test_support.h"
+#include "platform/date_time.h"
+
+namespace {
+
+struct SaveInterrupted {};
+
+class DataSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetNowSource([] { return std::time_t{1173225600}; }); }
+  void TearDown() override { platform::SetNowSource({}); }
+
+  // A first installation: puzzles only, written with a fresh table.
+  void Install(int puzzles = 3) {
+    auto set = DataSet::Create(folder_.Folder());
+    DataSet::ConfigureCodeTable(*set->GetCodeTable());
+    set->GetCodeTable()->Generate();
+    for (int i = 0; i < puzzles; ++i) set->GetPuzzles()->AddPuzzle(std::vector<int32_t>(64, 8001 + i), {i});
+    set->GetHighscores()->FillDefaults();
+    set->GetOptions()->SetDefaults();
+    set->Save();
+  }
+
+  std::shared_ptr<DataSet> LoadSet() {
+    auto set = DataSet::Create(folder_.Folder());
+    EXPECT_EQ(set->Load(), DataSet::LoadResult::kLoaded);
+    return set;
+  }
+
+  // Everything the four stores would write, as one text.
+  static std::string Content(const DataSet& set) {
+    return JoinBlockLines(set.GetHighscores()->TextLines()) + JoinBlockLines(set.GetOptions()->TextLines()) +
+           JoinBlockLines(set.GetProfiles()->TextLines()) + JoinBlockLines(set.GetPuzzles()->TextLines());
+  }
+
+  std::vector<std::string> FolderFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Folder())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder_;
+};
+
+}  // namespace
+
+TEST_F(DataSetTest, AnEmptyFolderReportsTheMissingPuzzlesWithoutAnError) {
+  auto set = DataSet::Create(folder_.Folder());
+  EXPECT_EQ(set->Load(), DataSet::LoadResult::kPuzzlesMissing);
+  EXPECT_EQ(set->GetOptions()->GetSfxVolume(), 50);
+  EXPECT_EQ(set->GetHighscores()->GetLocalTable(1, 1)->Count(), 20);
+}
+
+TEST_F(DataSetTest, AnInstalledFolderLoadsDefaultsAndThePuzzles) {
+  Install();
+  std::filesystem::remove(folder_.File("options.enc"));
+  std::filesystem::remove(folder_.File("highscores.enc"));
+  auto set = LoadSet();
+  EXPECT_EQ(set->GetPuzzles()->GetPuzzleCount(), 3);
+  EXPECT_EQ(set->GetOptions()->GetScreenMode(), 1);
+  EXPECT_EQ(set->GetProfiles()->GetPlayerCount(), 0);
+  EXPECT_EQ(set->GetHighscores()->GetLocalTable(2, 2)->GetEntry(19)->GetScore(), 1000);
+}
+
+TEST_F(DataSetTest, EveryRunRewritesTheSetWithAFreshTable) {
+  Install();
+  const std::string firstTable = ReadBytes(folder_.File("data.idx"));
+  const std::string firstPuzzles = ReadBytes(folder_.File("puzzles.enc"));
+  auto set = LoadSet();
+  set->GetProfiles()->AddPlayer("Blue Sky");
+  set->GetOptions()->SetLastPlayerIndex(0);
+  const std::string content = Content(*set);
+  set->Save();
+  EXPECT_NE(ReadBytes(folder_.File("data.idx")), firstTable);
+  EXPECT_NE(ReadBytes(folder_.File("puzzles.enc")), firstPuzzles);
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc", "profiles.enc",
+                                                      "puzzles.enc"}));
+  // Saving twice in one run is harmless.
+  set->Save();
+  EXPECT_EQ(Content(*LoadSet()), content);
+}
+
+TEST_F(DataSetTest, APlayerIndexBeyondThePlayerListIsBroughtBack) {
+  Install();
+  auto set = LoadSet();
+  set->GetProfiles()->AddPlayer("Ann");
+  set->GetOptions()->SetLastPlayerIndex(4);
+  set->Save();
+  EXPECT_EQ(LoadSet()->GetOptions()->GetLastPlayerIndex(), 0);
+}
+
+TEST_F(DataSetTest, AMissingOrShortTableFileIsAnErrorNamingIt) {
+  Install();
+  const std::string path = folder_.File("data.idx");
+  const std::string table = ReadBytes(path);
+  std::filesystem::remove(path);
+  ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); },
+                  "The code table file " + path + " is missing; the data files cannot be read.");
+  WriteBytes(path, table.substr(0, 100));
+  ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); },
+                  "The code table file " + path +
+                      " is too short (100 of 4096 bytes); the data files cannot be read.");
+}
+
+TEST_F(DataSetTest, AStoreReadWithAnotherTableFailsItsReaderCheck) {
+  Install();
+  const std::string oldTable = ReadBytes(folder_.File("data.idx"));
+  LoadSet()->Save();
+  WriteBytes(folder_.File("data.idx"), oldTable);
+  ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); }, "Error in highscores data file.");
+}
+
+TEST_F(DataSetTest, RemovingTheLastPlayerRemovesTheProfileFile) {
+  Install();
+  auto set = LoadSet();
+  set->GetProfiles()->AddPlayer("Ann");
+  set->Save();
+  ASSERT_TRUE(std::filesystem::exists(folder_.File("profiles.enc")));
+  set = LoadSet();
+  set->GetProfiles()->RemovePlayer(0);
+  set->Save();
+  // A profile file left in place would be enciphered with the old table.
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("profiles.enc")));
+  EXPECT_EQ(LoadSet()->GetProfiles()->GetPlayerCount(), 0);
+}
+
+// A save stopped after each single step, as a crash or a full disk would stop it,
+// leaves a folder from which the next start reads either the whole old set or the
+// whole new one.
+TEST_F(DataSetTest, AnInterruptedSaveLeavesTheOldOrTheNewSetAtEveryPoint) {
+  for (bool dropPlayers : {false, true}) {
+    int interruptAt = 1;
+    bool sawOld = false;
+    bool sawNew = false;
+    for (;; ++interruptAt) {
+      std::filesystem::remove_all(folder_.Folder());
+      std::filesystem::create_directories(folder_.Folder());
+      Install();
+      auto before = LoadSet();
+      before->GetProfiles()->AddPlayer("Ann");
+      before->Save();
+
+      auto set = LoadSet();
+      const std::string oldContent = Content(*set);
+      set->GetHighscores()->InsertLocalScore(0, 777777, "Zed", 2, 1);
+      set->GetOptions()->SetAll(10, 20, 0, 32, 0, 2, 1, 0);
+      set->GetPuzzles()->AddPuzzle(std::vector<int32_t>(64, 8005), {9, 9});
+      if (dropPlayers) {
+        set->GetProfiles()->RemovePlayer(0);
+      } else {
+        set->GetProfiles()->AddPlayer("Blue Sky");
+      }
+      const std::string newContent = Content(*set);
+      ASSERT_NE(oldContent, newContent);
+
+      set->SetSaveStepHook([&](int step) {
+        if (step == interruptAt) throw SaveInterrupted{};
+      });
+      bool finished = true;
+      try {
+        set->Save();
+      } catch (const SaveInterrupted&) {
+        finished = false;
+      }
+
+      auto next = DataSet::Create(folder_.Folder());
+      ASSERT_EQ(next->Load(), DataSet::LoadResult::kLoaded) << "interrupted at step " << interruptAt;
+      const std::string content = Content(*next);
+      const bool isOld = content == oldContent;
+      const bool isNew = content == newContent;
+      EXPECT_TRUE(isOld || isNew) << "interrupted at step " << interruptAt;
+      sawOld |= isOld;
+      sawNew |= isNew;
+      // The recovered folder holds nothing but the set itself.
+      for (const std::string& name : FolderFiles()) {
+        EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+        EXPECT_NE(name, "save.commit");
+      }
+      if (finished) break;
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+    EXPECT_GE(interruptAt, 8) << "every file write, the commit and each switch-over is a step";
+  }
+}
