@@ -132,6 +132,7 @@ TEST_F(FileHandlerTest, OpeningAMissingFileNamesIt) {
   }
   EXPECT_FALSE(file_->IsOpen());
   EXPECT_TRUE(file_->Eof());
+  EXPECT_THROW(file_->OpenRead(dir_.Path().string()), GameError);  // a folder is no file
 }
 
 TEST_F(FileHandlerTest, UnopenableWriteRaisesOnFirstWrite) {
