@@ -27,8 +27,8 @@ int TruncToInt(double value) {
 }
 
 int ClampToInt(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -151,14 +151,17 @@ std::vector<int> GameStats::GetLastJeltsPoppedArray() const {
   return {lastJeltsPopped_.begin(), lastJeltsPopped_.end()};
 }
 
-void GameStats::SetTotalJeltsPoppedArray(const std::vector<int>& values) { CopyIn(totalJeltsPopped_, values); }
+void GameStats::SetTotalJeltsPoppedArray(const std::vector<int>& values) {
+  CopyIn(totalJeltsPopped_, values);
+}
 
 std::vector<int> GameStats::GetTotalJeltsPoppedArray() const {
   return {totalJeltsPopped_.begin(), totalJeltsPopped_.end()};
 }
 
 void GameStats::AddHintPenalty(int amount) {
-  hintPenalty_ = ClampToInt(std::min<int64_t>(static_cast<int64_t>(hintPenalty_) + amount, GetLastJeltsPopped(-1)));
+  hintPenalty_ =
+      ClampToInt(std::min<int64_t>(static_cast<int64_t>(hintPenalty_) + amount, GetLastJeltsPopped(-1)));
 }
 
 int GameStats::DrainPendingScore() {
@@ -250,7 +253,8 @@ void GameStats::DebugPrint() const {
             << "Last Cascade Size = " << lastCascadeSize_ << "\n"
             << "Best Cascade Size = " << bestCascadeSize_ << "\n"
             << "Jelts Popped = " << GetLastJeltsPopped(-1) << "\n";
-  static const char* const kNames[kColours] = {"Red", "Green", "Blue", "Orange", "Yellow", "Pink", "Purple", "Rainbow"};
+  static const char* const kNames[kColours] = {"Red",    "Green", "Blue",   "Orange",
+                                               "Yellow", "Pink",  "Purple", "Rainbow"};
   for (int i = 0; i < kColours; ++i) {
     std::cout << (i == 0 ? "Last Jelts Popped (" : " (") << kNames[i] << ") = " << lastJeltsPopped_[i];
   }

@@ -72,14 +72,15 @@ std::string HttpConnection::GetRequest(const std::string& host, const std::strin
   return "GET " + path + " HTTP/1.1" + kLineEnd + "Host: " + host + kLineEnd + kLineEnd;
 }
 
-std::string HttpConnection::GetRequest(const std::string& host, const std::string& path, const std::string& from,
-                                       const std::string& agent) {
+std::string HttpConnection::GetRequest(const std::string& host, const std::string& path,
+                                       const std::string& from, const std::string& agent) {
   return "GET " + path + " HTTP/1.1" + kLineEnd + "Host: " + host + kLineEnd + "From: " + from + kLineEnd +
          "User-Agent: " + agent + kLineEnd + kLineEnd;
 }
 
-std::string HttpConnection::PostRequest(const std::string& host, const std::string& path, const std::string& from,
-                                        const std::string& agent, const std::string& body) {
+std::string HttpConnection::PostRequest(const std::string& host, const std::string& path,
+                                        const std::string& from, const std::string& agent,
+                                        const std::string& body) {
   return "POST " + path + " HTTP/1.1" + kLineEnd + "Host: " + host + kLineEnd + "From: " + from + kLineEnd +
          "User-Agent: " + agent + kLineEnd + "Content-Type: application/x-www-form-urlencoded" + kLineEnd +
          "Content-Length: " + std::to_string(body.size()) + kLineEnd + kLineEnd + body + kLineEnd + kLineEnd;

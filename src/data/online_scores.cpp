@@ -116,7 +116,8 @@ int OnlineScores::Download(Highscores& highscores, const std::string& path, cons
       const auto to = highscores.GetTable(gm, tm, source);
       for (int32_t row = 0; row < from->Count(); ++row) {
         const auto entry = from->GetEntry(row);
-        to->AddScore(entry->GetScoreID(), entry->GetScore(), entry->GetName(), entry->GetDate(), entry->GetTime());
+        to->AddScore(entry->GetScoreID(), entry->GetScore(), entry->GetName(), entry->GetDate(),
+                     entry->GetTime());
       }
     }
   }

@@ -76,7 +76,8 @@ class OnlineScores {
 
  private:
   explicit OnlineScores(OnlineSettings settings);
-  int Download(Highscores& highscores, const std::string& path, const char* sourceKey, Highscores::Source source);
+  int Download(Highscores& highscores, const std::string& path, const char* sourceKey,
+               Highscores::Source source);
   // Connects, posts, waits for the marker and returns the reply's data line; false
   // when any of it fails (the connection is then closed).
   bool PostForReply(const std::string& path, const std::string& body, std::string& reply);

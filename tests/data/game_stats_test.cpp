@@ -32,15 +32,14 @@ TEST_F(StatsTest, GroupScoreBySizeAndCascade) {
   const int expected[5][6] = {
       {15, 25, 40, 60, 85, 115},    // before any step was counted
       {30, 50, 80, 120, 170, 230},  // the step the move itself caused
-      {45, 75, 120, 180, 255, 345},
-      {60, 100, 160, 240, 340, 460},
-      {75, 125, 200, 300, 425, 575},
+      {45, 75, 120, 180, 255, 345}, {60, 100, 160, 240, 340, 460}, {75, 125, 200, 300, 425, 575},
   };
   for (int cascade = 0; cascade <= 4; ++cascade) {
     for (int size = 3; size <= 8; ++size) {
       stats_->SetLastCascadeSize(cascade);
       stats_->ScoreGroup(size, 1, 0);
-      EXPECT_EQ(stats_->GetLastScore(), expected[cascade][size - 3]) << "size " << size << " cascade " << cascade;
+      EXPECT_EQ(stats_->GetLastScore(), expected[cascade][size - 3])
+          << "size " << size << " cascade " << cascade;
     }
   }
 }
@@ -50,15 +49,19 @@ TEST_F(StatsTest, GroupScoreByPlaceBonusAndArea) {
     int size, group, bonus, cascade, score;
   };
   const Case cases[] = {
-      {3, 2, 0, 1, 50},   {3, 3, 0, 1, 70},    {4, 2, 0, 2, 95},    {8, 4, 0, 1, 290},  // later groups of a step
-      {3, 1, 1, 1, 300},  {3, 2, 1, 1, 500},   {5, 1, 7, 2, 1200},                      // rainbow or star: x10
-      {7, 0, 0, 1, 70},   {7, 0, 1, 1, 700},   {5, 0, 1, 0, 500},   {5, 0, 1, 4, 500},  // areas ignore the cascade
-      {6, -1, 0, 3, 60},  {2, 1, 0, 1, 20},    {1, 1, 0, 1, 10},    {0, 1, 0, 1, 0},
+      {3, 2, 0, 1, 50},  {3, 3, 0, 1, 70},  {4, 2, 0, 2, 95},
+      {8, 4, 0, 1, 290},                                         // later groups of a step
+      {3, 1, 1, 1, 300}, {3, 2, 1, 1, 500}, {5, 1, 7, 2, 1200},  // rainbow or star: x10
+      {7, 0, 0, 1, 70},  {7, 0, 1, 1, 700}, {5, 0, 1, 0, 500},
+      {5, 0, 1, 4, 500},  // areas ignore the cascade
+      {6, -1, 0, 3, 60}, {2, 1, 0, 1, 20},  {1, 1, 0, 1, 10},
+      {0, 1, 0, 1, 0},
   };
   for (const Case& c : cases) {
     stats_->SetLastCascadeSize(c.cascade);
     stats_->ScoreGroup(c.size, c.group, c.bonus);
-    EXPECT_EQ(stats_->GetLastScore(), c.score) << c.size << "/" << c.group << "/" << c.bonus << "/" << c.cascade;
+    EXPECT_EQ(stats_->GetLastScore(), c.score)
+        << c.size << "/" << c.group << "/" << c.bonus << "/" << c.cascade;
   }
 }
 
@@ -122,9 +125,9 @@ TEST_F(StatsTest, BarPercentAndFractionUseRealDivision) {
     float percent, fraction;
   };
   const Case cases[] = {
-      {0, 0, 100.0f, 1.0f},        {5, 0, 100.0f, 1.0f},  // no target: full, never NaN
+      {0, 0, 100.0f, 1.0f},         {5, 0, 100.0f, 1.0f},  // no target: full, never NaN
       {1, 3, 100.0f / 3, 1.0f / 3}, {15, 30, 50.0f, 0.5f},
-      {30, 30, 100.0f, 1.0f},      {45, 30, 100.0f, 1.0f},  // capped
+      {30, 30, 100.0f, 1.0f},       {45, 30, 100.0f, 1.0f},  // capped
       {0, 30, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -304,8 +307,9 @@ TEST_F(StatsTest, DebugPrintWritesTheDiagnosticDump) {
   EXPECT_NE(out.find("\nTotal Score = 1234 Pts\n"), std::string::npos);
   EXPECT_NE(out.find("\nTimer = 01:01\n"), std::string::npos);
   EXPECT_NE(out.find("\nJelts Popped = 3\n"), std::string::npos);
-  EXPECT_NE(out.find("\nLast Jelts Popped (Red) = 2 (Green) = 0 (Blue) = 0 (Orange) = 0 (Yellow) = 0 (Pink) = 0"
-                     " (Purple) = 0 (Rainbow) = 1\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find("\nLast Jelts Popped (Red) = 2 (Green) = 0 (Blue) = 0 (Orange) = 0 (Yellow) = 0 (Pink) = 0"
+               " (Purple) = 0 (Rainbow) = 1\n"),
+      std::string::npos);
   EXPECT_NE(out.find("\nScrambles Left = 3\n" + rule + "\n"), std::string::npos);
 }

@@ -69,8 +69,8 @@ class LoopbackScoreService {
     return 900'000 - gameMode * 100'000 - timeMode * 10'000 - row * 1000;
   }
   static std::string WorldName(const std::string& sourceKey, int gameMode, int timeMode, int row) {
-    return (sourceKey == "Global_Daily" ? "Day " : "All ") + std::to_string(gameMode) + std::to_string(timeMode) +
-           " No" + std::to_string(row + 1);
+    return (sourceKey == "Global_Daily" ? "Day " : "All ") + std::to_string(gameMode) +
+           std::to_string(timeMode) + " No" + std::to_string(row + 1);
   }
 
   // The download text as the service writes it.
@@ -182,8 +182,8 @@ class LoopbackScoreService {
       return;
     }
 
-    std::string reply = fault == ServiceFault::kNoMarker ? "HTTP/1.1 500 Internal Server Error\r\n"
-                                                         : "HTTP/1.1 200 OK\r\n";
+    std::string reply =
+        fault == ServiceFault::kNoMarker ? "HTTP/1.1 500 Internal Server Error\r\n" : "HTTP/1.1 200 OK\r\n";
     reply += "Content-Type: text/plain\r\nConnection: close\r\n\r\n";
     if (fault == ServiceFault::kPaddedMarker) {
       reply += " 200 \r\n";

@@ -42,7 +42,7 @@ TEST(OnlineHttpTest, ConnectionTestDependsOnAMarkerLineInTheBody) {
       {ServiceFault::kKeepOpen, 1},          // and does not wait for the close
       {ServiceFault::kStatusOnly, 0},        // the status line's 200 is not a marker
       {ServiceFault::kNoMarker, 0},
-      {ServiceFault::kNeverAnswer, 0},       // silence: given up after the read time-out
+      {ServiceFault::kNeverAnswer, 0},  // silence: given up after the read time-out
   };
   LoopbackScoreService service;
   for (const Case& c : cases) {

@@ -79,8 +79,9 @@ TEST_F(OnlineScoresTest, DownloadsFillTheTablesOfTheirSourceOnly) {
     const char* key;
     const char* path;
   };
-  const Case cases[] = {{Highscores::kAllTime, "Global_AllTime", "/global/wimsels/downloadwebdata_alltime.php"},
-                        {Highscores::kDaily, "Global_Daily", "/global/wimsels/downloadwebdata_daily.php"}};
+  const Case cases[] = {
+      {Highscores::kAllTime, "Global_AllTime", "/global/wimsels/downloadwebdata_alltime.php"},
+      {Highscores::kDaily, "Global_Daily", "/global/wimsels/downloadwebdata_daily.php"}};
   const auto local = LocalTexts();
   for (const Case& c : cases) {
     const int result = c.source == Highscores::kAllTime ? online_->DownloadAllTime(*highscores_)
@@ -111,10 +112,10 @@ TEST_F(OnlineScoresTest, DownloadsFillTheTablesOfTheirSourceOnly) {
 }
 
 TEST_F(OnlineScoresTest, FailedDownloadLeavesItsTablesEmptyAndTheRestIntact) {
-  const ServiceFault faults[] = {ServiceFault::kNoMarker,       ServiceFault::kStatusOnly,
+  const ServiceFault faults[] = {ServiceFault::kNoMarker,         ServiceFault::kStatusOnly,
                                  ServiceFault::kCloseAfterMarker, ServiceFault::kCloseMidBlock,
-                                 ServiceFault::kTwentyOneRows,  ServiceFault::kExtraRow,
-                                 ServiceFault::kNeverAnswer,    ServiceFault::kKeepOpen};
+                                 ServiceFault::kTwentyOneRows,    ServiceFault::kExtraRow,
+                                 ServiceFault::kNeverAnswer,      ServiceFault::kKeepOpen};
   const auto local = LocalTexts();
   for (ServiceFault fault : faults) {
     service_.SetFault(ServiceFault::kNone);
@@ -142,8 +143,8 @@ TEST_F(OnlineScoresTest, DownloadRejectsRowsThatCannotStandInATable) {
   struct Case {
     const char* line;  // replaces the first row's Name line
   };
-  const Case cases[] = {{"\t\t\t\tName="}, {"\t\t\t\tName=Be\x07ll"},
-                        {"\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyone"}};
+  const Case cases[] = {
+      {"\t\t\t\tName="}, {"\t\t\t\tName=Be\x07ll"}, {"\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyone"}};
   for (const Case& c : cases) {
     std::vector<std::string> lines = LoopbackScoreService::DownloadLines("Global_AllTime", 20, 20);
     lines[11] = c.line;  // Highscores, {, Classic, {, Normal, {, source, {, Pos, ScoreID, Score, Name
@@ -187,8 +188,9 @@ TEST_F(OnlineScoresTest, HighscoreUploadSendsFourTablesAndTakesTheNewIds) {
     ASSERT_GT(std::count(base64.begin(), base64.end(), '\r'), 0);
     EXPECT_EQ(std::count(r.body.begin(), r.body.end(), '\r'), std::count(base64.begin(), base64.end(), '\r'));
     EXPECT_EQ(r.body.size(), 33 + base64.size());
-    EXPECT_EQ(r.body.rfind("gamemode=" + std::string(modes[i][0]) + "&timemode=" + modes[i][1] + "&highscores=", 0),
-              0u);
+    EXPECT_EQ(
+        r.body.rfind("gamemode=" + std::string(modes[i][0]) + "&timemode=" + modes[i][1] + "&highscores=", 0),
+        0u);
   }
   EXPECT_NE(sent[0].find("0, 60000, Blue^Sky"), std::string::npos);
   // Only the new row had no id; the service gave it one and the others keep theirs.
@@ -208,7 +210,7 @@ TEST_F(OnlineScoresTest, UploadReplyIdsGoToTheRowsInOrder) {
       {"[41, 5200, 0, 42, 4000, 0]", 1, {41, 42, 1}},
       {"[41, 5200, Zed, 42]", 1, {41, 1, 1}},  // an incomplete triple is ignored
       {"[]", 1, {1, 1, 1}},
-      {"[x41, 5200, 0]", 0, {1, 1, 1}},        // not a number: nothing taken
+      {"[x41, 5200, 0]", 0, {1, 1, 1}},  // not a number: nothing taken
       {"[41, 5200, 0, -5, 1, 0]", 0, {1, 1, 1}},
       {"[99999999999, 1, 0]", 0, {1, 1, 1}},
   };
@@ -222,8 +224,9 @@ TEST_F(OnlineScoresTest, UploadReplyIdsGoToTheRowsInOrder) {
 }
 
 TEST_F(OnlineScoresTest, FailedHighscoreUploadStopsAndKeepsTheTables) {
-  const ServiceFault faults[] = {ServiceFault::kNoMarker, ServiceFault::kStatusOnly, ServiceFault::kCloseAfterMarker,
-                                 ServiceFault::kTwentyOneRows, ServiceFault::kNeverAnswer};
+  const ServiceFault faults[] = {ServiceFault::kNoMarker, ServiceFault::kStatusOnly,
+                                 ServiceFault::kCloseAfterMarker, ServiceFault::kTwentyOneRows,
+                                 ServiceFault::kNeverAnswer};
   highscores_->InsertLocalScore(0, 60000, "Blue Sky", 1, 1);
   const auto local = LocalTexts();
   for (ServiceFault fault : faults) {
@@ -283,9 +286,9 @@ TEST_F(OnlineScoresTest, ProfileReplyIsCheckedBeforeAnythingChanges) {
   const Case cases[] = {
       {"[7, Blue^Sky]", 1, 7, "Blue Sky"},
       {"[7, Blue^Sky, 8]", 1, 7, "Blue Sky"},  // an incomplete pair is ignored
-      {"[7, A, 8, B, 9, C]", 0, 0, "Zed"},      // more players than there are
+      {"[7, A, 8, B, 9, C]", 0, 0, "Zed"},     // more players than there are
       {"[seven, Blue]", 0, 0, "Zed"},
-      {"[7, ^Blue]", 0, 0, "Zed"},              // would start with a blank
+      {"[7, ^Blue]", 0, 0, "Zed"},  // would start with a blank
       {"[7, Bl\x01ue]", 0, 0, "Zed"},
       {"[7, ThisNameIsFarTooLongToBeTypedByAnyone]", 0, 0, "Zed"},
   };

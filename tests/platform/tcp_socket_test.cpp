@@ -66,7 +66,9 @@ TEST(TcpSocketTest, WritesLinesAndReadsLinesUpToLfOrNulDroppingCr) {
   });
   auto socket = ConnectTo(server.Port());
   ASSERT_TRUE(socket->IsConnected());
-  EXPECT_TRUE(socket->WriteLine("A\xE9" "c"));
+  EXPECT_TRUE(
+      socket->WriteLine("A\xE9"
+                        "c"));
   EXPECT_TRUE(socket->Write("xyzw"));
   EXPECT_EQ(socket->ReadLine(), "first");
   EXPECT_EQ(socket->ReadLine(), "second");
@@ -79,11 +81,17 @@ TEST(TcpSocketTest, WritesLinesAndReadsLinesUpToLfOrNulDroppingCr) {
   EXPECT_FALSE(socket->TimedOut());
   EXPECT_EQ(socket->ReadByte(), -1);
   std::lock_guard<std::mutex> hold(lock);
-  EXPECT_EQ(request, "A\xE9" "c\r\nxyzw");
+  EXPECT_EQ(request,
+            "A\xE9"
+            "c\r\nxyzw");
 }
 
 TEST(TcpSocketTest, ReadsSingleBytesAsUnsignedValues) {
-  LoopbackServer server([](LoopbackPeer& peer) { peer.Write("\xFF" "A"); });
+  LoopbackServer server([](LoopbackPeer& peer) {
+    peer.Write(
+        "\xFF"
+        "A");
+  });
   auto socket = ConnectTo(server.Port());
   EXPECT_EQ(socket->ReadByte(), 255);
   EXPECT_EQ(socket->ReadByte(), 'A');
