@@ -22,7 +22,8 @@ int64_t FileHandler::Open(const std::string& path, std::ios::openmode mode) {
   Close();
   if (!FileExists(path)) throw GameError("File not found: " + path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw GameError("Cannot open the folder " + path + " as a file");
+  if (std::filesystem::is_directory(path, ec))
+    throw GameError("Cannot open the folder " + path + " as a file");
   auto stream = std::make_unique<std::fstream>(path, mode | std::ios::binary);
   if (!stream->is_open()) throw GameError("Cannot open the file " + path);
   stream_ = std::move(stream);

@@ -13,8 +13,8 @@ constexpr int64_t kMsPerMinute = 60000;
 
 // Counts are 32-bit; arithmetic runs in 64 bits and lands back inside the range.
 int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t NonNegative(int64_t v) { return Clamp32(std::max<int64_t>(0, v)); }

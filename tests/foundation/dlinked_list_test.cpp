@@ -278,8 +278,8 @@ TEST_F(ListTest, IteratorAddInsertsBeforeLastReturned) {
 TEST_F(ListTest, CursorOnElementRemovedFromListWalksOn) {
   auto list = ListOf("abc");
   auto it = list->Iterator(0);
-  it->Next();          // cursor now on b
-  list->RemoveAt(1);   // b leaves the list behind the iterator's back
+  it->Next();         // cursor now on b
+  list->RemoveAt(1);  // b leaves the list behind the iterator's back
   EXPECT_EQ(it->Next(), Get('b'));
   EXPECT_EQ(it->Next(), Get('c'));
   EXPECT_FALSE(it->HasNext());

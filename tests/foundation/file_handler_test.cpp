@@ -68,8 +68,8 @@ TEST_F(FileHandlerTest, ReadsLfOnlyLinesAndALastLineWithoutBreak) {
 
 TEST_F(FileHandlerTest, IntegersAreLittleEndian) {
   const std::string path = dir_.File("ints.bin");
-  const std::vector<int32_t> values = {0, 1, -1, 0x01020304, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()};
+  const std::vector<int32_t> values = {
+      0, 1, -1, 0x01020304, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
   file_->OpenWrite(path);
   for (int32_t v : values) file_->WriteInt(v);
   file_->WriteByte(0x1AB);  // only the low byte

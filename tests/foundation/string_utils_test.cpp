@@ -17,17 +17,16 @@ TEST(StringUtilsTest, CharacterPermutations) {
     int32_t n;
     const char* expected;
   };
-  for (const Case& c : {Case{2, "deabc"}, Case{-1, "bcdea"}, Case{7, "deabc"}, Case{0, "abcde"},
-                        Case{5, "abcde"}, Case{-5, "abcde"}, Case{-7, "cdeab"},
-                        Case{std::numeric_limits<int32_t>::min(), "deabc"}}) {
+  for (const Case& c :
+       {Case{2, "deabc"}, Case{-1, "bcdea"}, Case{7, "deabc"}, Case{0, "abcde"}, Case{5, "abcde"},
+        Case{-5, "abcde"}, Case{-7, "cdeab"}, Case{std::numeric_limits<int32_t>::min(), "deabc"}}) {
     EXPECT_EQ(RotateString("abcde", c.n), c.expected) << "n = " << c.n;
   }
   EXPECT_EQ(RotateString("", 3), "");
 }
 
 TEST(StringUtilsTest, ScrambleIsInvertedExactly) {
-  std::vector<std::string> inputs = {"", "a", "ab", "abc", "abcd", "abcdefghijk",
-                                     "SGVsbG8gV29ybGQ=\r\nAAAA"};
+  std::vector<std::string> inputs = {"", "a", "ab", "abc", "abcd", "abcdefghijk", "SGVsbG8gV29ybGQ=\r\nAAAA"};
   std::string all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
   inputs.push_back(all);
@@ -85,12 +84,12 @@ TEST(StringUtilsTest, ParseIntReadsLikeAtoiAndSaturates) {
     const char* text;
     int32_t expected;
   };
-  for (const Case& c : {Case{"42", 42}, Case{"  -17", -17}, Case{"+8", 8}, Case{"12abc", 12},
-                        Case{"abc", 0}, Case{"", 0}, Case{"-", 0}, Case{" - 5", 0},
-                        Case{"2147483647", 2147483647}, Case{"2147483648", 2147483647},
-                        Case{"-2147483648", std::numeric_limits<int32_t>::min()},
-                        Case{"-99999999999999999999", std::numeric_limits<int32_t>::min()},
-                        Case{"99999999999999999999999", 2147483647}, Case{"007", 7}}) {
+  for (const Case& c :
+       {Case{"42", 42}, Case{"  -17", -17}, Case{"+8", 8}, Case{"12abc", 12}, Case{"abc", 0}, Case{"", 0},
+        Case{"-", 0}, Case{" - 5", 0}, Case{"2147483647", 2147483647}, Case{"2147483648", 2147483647},
+        Case{"-2147483648", std::numeric_limits<int32_t>::min()},
+        Case{"-99999999999999999999", std::numeric_limits<int32_t>::min()},
+        Case{"99999999999999999999999", 2147483647}, Case{"007", 7}}) {
     EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
   }
 }
@@ -104,9 +103,9 @@ TEST(StringUtilsTest, IntArrayTextRoundTrip) {
     const char* text;
     V expected;
   };
-  for (const Case& c : {Case{"[]", V{}}, Case{"[5]", V{5}}, Case{"[1, -2, 3]", V{1, -2, 3}},
-                        Case{" [ ] ", V{}}, Case{"", V{}}, Case{"1,2", V{1, 2}},
-                        Case{"[x, 7]", V{0, 7}}, Case{"[1,,2]", V{1, 0, 2}}}) {
+  for (const Case& c :
+       {Case{"[]", V{}}, Case{"[5]", V{5}}, Case{"[1, -2, 3]", V{1, -2, 3}}, Case{" [ ] ", V{}},
+        Case{"", V{}}, Case{"1,2", V{1, 2}}, Case{"[x, 7]", V{0, 7}}, Case{"[1,,2]", V{1, 0, 2}}}) {
     EXPECT_EQ(IntArrayFromString(c.text), c.expected) << c.text;
   }
   const V values = {0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -1};
