@@ -40,8 +40,9 @@ class TcpSocket {
   // The text, then CR LF.
   bool WriteLine(const std::string& text);
 
-  // Each wait for incoming data lasts at most this long; a wait that runs out ends the
-  // stream (Eof becomes true and TimedOut tells why).
+  // Each wait for the peer (for incoming data, or for room to send) lasts at most this
+  // long; a read wait that runs out ends the stream (Eof becomes true and TimedOut
+  // tells why), a send wait that runs out fails the write.
   void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
   // At most this many bytes are taken from the peer; after them the stream has ended.
   void SetReadLimit(size_t bytes) { readLimit_ = bytes; }
