@@ -12,6 +12,7 @@
 #include "lib/panels.h"
 #include "lib/text.h"
 #include "lib/widgets.h"
+#include "lib/words.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             {"fonts", WriteGameFonts},
             {"panels", WritePanels},
             {"widgets", WriteWidgets},
+            {"words", WriteWords},
         };
     std::vector<std::string> chosen(argv + 2, argv + argc);
     if (chosen.empty()) {

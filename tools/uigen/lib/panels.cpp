@@ -20,12 +20,12 @@ struct MenuBox {
   double header;  // height of the title band at the top of the well
 };
 
-// The menu panels share the window-sized canvas; the box is where the panel's buttons,
-// texts and close box sit, the title rides on the top edge.
+// The menu panels share the window-sized canvas; the box holds the panel's buttons, texts
+// and close box, with the title in the band across its top.
 const MenuBox kMenuBoxes[] = {
-    {"SmallMenuPanel", {205, 150, 390, 300, 30}, 44},
-    {"MediumMenuPanel", {205, 80, 390, 440, 30}, 40},
-    {"LargeMenuPanel", {40, 20, 720, 560, 34}, 36},
+    {"SmallMenuPanel", {205, 126, 390, 324, 30}, 56},
+    {"MediumMenuPanel", {205, 56, 390, 464, 30}, 54},
+    {"LargeMenuPanel", {38, 0, 724, 592, 34}, 54},
 };
 
 void DrawMenuInner(Canvas& c, const MenuBox& m, unsigned seed) {
