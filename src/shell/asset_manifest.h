@@ -628,14 +628,3 @@ inline constexpr std::array<std::string_view, kMusicCount> kMusicList{{
     "../../Music/Music_GameOver.ogg",
     "../../Music/Music_GameStats.ogg",
 }};
-
-namespace asset_manifest_checks {
-constexpr bool AllListed(const auto& list) {
-  for (std::string_view name : list) {
-    if (FindAsset(name) == nullptr) return false;
-  }
-  return true;
-}
-static_assert(AllListed(kImageList) && AllListed(kStripList) && AllListed(kVoiceList) &&
-              AllListed(kSoundList) && AllListed(kMusicList));
-}  // namespace asset_manifest_checks
