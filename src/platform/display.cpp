@@ -22,6 +22,12 @@ DisplayState& State() {
   return state;
 }
 
+// SDL's offscreen video driver: tests and tools, with no screen behind the window.
+bool Offscreen() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  return video && std::strcmp(video, "offscreen") == 0;
+}
+
 // Index of the SDL render driver of this name, -1 (SDL's own choice) when absent.
 int RenderDriverIndex(const char* name) {
   const int count = SDL_GetNumRenderDrivers();
@@ -33,6 +39,9 @@ int RenderDriverIndex(const char* name) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, int driver) {
+  // With no screen behind the window a software renderer is exact, deterministic and
+  // needs no GL stack.
+  if (Offscreen()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   // Driver 2 asks for OpenGL; driver 1 (and any other value) takes SDL's first choice.
   const int index = driver == 2 ? RenderDriverIndex("opengl") : -1;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
@@ -63,6 +72,8 @@ void OpenDisplay(const DisplayMode& mode) {
   // Smooth scaling when a full-screen desktop is larger than the logical picture.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // Else SDL backs the software renderer's window surface with a GL texture.
+  if (Offscreen()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
                               mode.height, flags);

@@ -1,0 +1,91 @@
+#include "platform/display.h"
+
+#include <gtest/gtest.h>
+
+#include "pixel_check.h"
+#include "platform/error.h"
+#include "platform/graphics.h"
+
+namespace platform {
+namespace {
+
+using testing::PixelIs;
+
+// Runs on SDL's offscreen video driver (set by CTest): real windows, no screen.
+class Display : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseDisplay(); }
+};
+
+TEST_F(Display, WindowedModeBecomesTheDrawingService) {
+  SetWindowTitle("Wimsels 1.00");
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  ASSERT_TRUE(DisplayIsOpen());
+  EXPECT_EQ(Gfx().Width(), 800);
+  EXPECT_EQ(Gfx().Height(), 600);
+  const uint32_t window = ActiveWindow();
+  EXPECT_NE(window, 0u);
+  EXPECT_FALSE(IsWindowMinimised(window));
+  EXPECT_FALSE(IsWindowMinimised(window + 1)) << "not our window";
+  EXPECT_FALSE(IsWindowMinimised(0));
+
+  Gfx().Cls();
+  Gfx().SetColor(0, 200, 0);
+  Gfx().DrawRect(100, 100, 50, 50);
+  const Pixmap shot = Gfx().ReadPixels();
+  EXPECT_EQ(shot.width, 800);
+  EXPECT_EQ(shot.height, 600);
+  EXPECT_TRUE(PixelIs(shot, 120, 120, 0xFF00C800));
+  EXPECT_TRUE(PixelIs(shot, 99, 120, 0xFF000000));
+  Gfx().SetColor(255, 255, 255);
+  Gfx().Flip();
+
+  CentreWindow(800, 600);
+  ShowPointer(false);
+  ShowPointer(true);
+  CloseDisplay();
+  EXPECT_FALSE(DisplayIsOpen());
+  EXPECT_EQ(ActiveWindow(), 0u);
+  EXPECT_FALSE(IsWindowMinimised(window));
+}
+
+TEST_F(Display, ImagesSurviveAChangeOfMode) {
+  auto image = Image::FromPixmap(Pixmap::Create(8, 8, 0xFFFF8000));
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  Gfx().DrawImage(*image, 10, 10);
+  // Full screen with the other driver: a new renderer, the same images.
+  OpenDisplay(DisplayMode{800, 600, 16, 60, 2});
+  EXPECT_EQ(Gfx().Width(), 800);
+  EXPECT_EQ(Gfx().Height(), 600);
+  Gfx().Cls();
+  Gfx().DrawImage(*image, 10, 10);
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  Gfx().Cls();
+  Gfx().DrawImage(*image, 10, 10);
+  EXPECT_TRUE(PixelIs(Gfx().ReadPixels(), 12, 12, 0xFFFF8000));
+}
+
+TEST_F(Display, ClosingGoesBackToTheHeadlessRenderer) {
+  OpenDisplay(DisplayMode{});
+  Graphics* display = &Gfx();
+  CloseDisplay();
+  EXPECT_NE(&Gfx(), display);
+  EXPECT_EQ(Gfx().Width(), 800);
+  Gfx().DrawRect(0, 0, 1, 1);  // still drawable
+  CloseDisplay();              // closing twice is harmless
+}
+
+TEST_F(Display, BadModeRaisesAGameError) {
+  EXPECT_THROW(OpenDisplay(DisplayMode{0, 600, 0, 60, 1}), GameError);
+  EXPECT_FALSE(DisplayIsOpen());
+}
+
+TEST(Desktop, SizeIsKnownOrDefaults) {
+  int w = 0, h = 0;
+  DesktopSize(w, h);
+  EXPECT_GT(w, 0);
+  EXPECT_GT(h, 0);
+}
+
+}  // namespace
+}  // namespace platform
