@@ -10,9 +10,7 @@
 
 std::shared_ptr<CodeTable> CodeTable::Create() { return std::make_shared<CodeTable>(); }
 
-void CodeTable::SetKey(int32_t key) {
-  key_ = key != 0 ? key : platform::Rng().Rand(min_, max_);
-}
+void CodeTable::SetKey(int32_t key) { key_ = key != 0 ? key : platform::Rng().Rand(min_, max_); }
 
 void CodeTable::SetRange(int32_t min, int32_t max) {
   min_ = min;
@@ -95,8 +93,8 @@ void CodeTable::LoadTable(const std::string& path) {
   int64_t size = file->OpenRead(path);
   if (size < expectedBytes) {
     file->Close();
-    throw GameError("The code table file " + path + " is too short (" + std::to_string(size) +
-                    " of " + std::to_string(expectedBytes) + " bytes); the data files cannot be read.");
+    throw GameError("The code table file " + path + " is too short (" + std::to_string(size) + " of " +
+                    std::to_string(expectedBytes) + " bytes); the data files cannot be read.");
   }
   std::vector<int32_t> stored(static_cast<size_t>(TableSize()));
   for (int32_t& code : stored) code = file->ReadInt();

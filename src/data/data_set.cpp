@@ -75,7 +75,8 @@ DataSet::LoadResult DataSet::Load() {
   const bool anyStore = std::any_of(StoreFiles().begin(), StoreFiles().end(),
                                     [&](const std::string& f) { return FileHandler::FileExists(PathOf(f)); });
   // Without any store file there is nothing to decipher, and no table is needed.
-  if (anyStore || FileHandler::FileExists(PathOf(kCodeTableFile))) codeTable_->LoadTable(PathOf(kCodeTableFile));
+  if (anyStore || FileHandler::FileExists(PathOf(kCodeTableFile)))
+    codeTable_->LoadTable(PathOf(kCodeTableFile));
 
   highscores_->Load(PathOf(kHighscoresFile), *codeTable_);
   options_->Load(PathOf(kOptionsFile), *codeTable_);
@@ -143,7 +144,9 @@ void DataSet::Recover() {
     std::ifstream marker(markerPath, std::ios::binary);
     for (std::string line; std::getline(marker, line);) listed.push_back(line);
     marker.close();
-    auto isListed = [&](const std::string& f) { return std::find(listed.begin(), listed.end(), f) != listed.end(); };
+    auto isListed = [&](const std::string& f) {
+      return std::find(listed.begin(), listed.end(), f) != listed.end();
+    };
     // A marker that does not name the table was not written by a save; ignore it.
     if (isListed(kCodeTableFile)) {
       std::vector<std::string> files = StoreFiles();

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "data/block_text.h"
 #include "data/code_table.h"
 #include "data/store_io.h"
 #include "foundation/file_handler.h"
 #include "foundation/memory_buffer.h"
 #include "platform/error.h"
+
+EncodedStore::EncodedStore() : file_(FileHandler::Create()), buffer_(MemoryBuffer::Create()) {}
 
 std::vector<int32_t> EncodedStore::Encipher(const std::string& text, const CodeTable& codeTable) {
   const int32_t precision = codeTable.GetPrecision();
@@ -58,4 +61,42 @@ void EncodedStore::Save(const std::string& path, const CodeTable& codeTable, Mem
   for (int32_t code : codes) file->WriteInt(code);
   file->Close();
   buffer.Close();
+}
+
+int64_t EncodedStore::ReadBuffer() {
+  buffer_->Seek(0);
+  const int64_t size = buffer_->Size();
+  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
+  Read(*reader, false);
+  buffer_->Close();
+  return size;
+}
+
+int64_t EncodedStore::WriteBuffer() {
+  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
+  return buffer_->Size();
+}
+
+void EncodedStore::ReadText(const std::string& text) {
+  PutBufferText(*buffer_, text);
+  ReadBuffer();
+}
+
+void EncodedStore::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
+
+void EncodedStore::LoadEncoded(const std::string& path, const CodeTable& codeTable) {
+  Load(path, codeTable, *buffer_);
+  ReadBuffer();
+}
+
+void EncodedStore::SaveEncoded(const std::string& path, const CodeTable& codeTable) {
+  WriteBuffer();
+  Save(path, codeTable, *buffer_);
+}
+
+void EncodedStore::LoadPlain(const std::string& path) {
+  file_->OpenRead(path);
+  auto reader = BlockReader::Create(FileLineSource::Create(file_));
+  Read(*reader, true);
+  file_->Close();
 }

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+class BlockReader;
 class CodeTable;
+class FileHandler;
 class MemoryBuffer;
 
-// The base of the four data stores: turns a store's text, held in its memory
-// buffer, into an enciphered ".enc" file (one int32 per byte, little-endian) and back.
+// The base of the four data stores. A store's content is one block text, built in
+// its memory buffer and enciphered into its ".enc" file (one int32 per byte,
+// little-endian), or written as a plain text file for development.
 class EncodedStore {
  public:
   virtual ~EncodedStore() = default;
@@ -22,4 +25,32 @@ class EncodedStore {
   // The cipher itself, without files.
   static std::vector<int32_t> Encipher(const std::string& text, const CodeTable& codeTable);
   static std::string Decipher(const std::vector<int32_t>& codes, const CodeTable& codeTable);
+
+  // Replaces the store's content by a whole text (header included). plainFile
+  // only changes the wording of the options store's count error.
+  virtual void Read(BlockReader& reader, bool plainFile) = 0;
+  // The store's text, one entry per line, without line ends.
+  virtual std::vector<std::string> TextLines() const = 0;
+
+  // Parses the buffer's text, then closes the buffer; returns the text's size.
+  int64_t ReadBuffer();
+  // Writes the text into a fresh buffer content; returns its size.
+  int64_t WriteBuffer();
+  // Reads a text held in memory, as the buffer would be read.
+  void ReadText(const std::string& text);
+  void SaveText(const std::string& path);
+  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
+
+ protected:
+  EncodedStore();
+  // Deciphers the file, then ReadBuffer.
+  void LoadEncoded(const std::string& path, const CodeTable& codeTable);
+  // WriteBuffer, then enciphers it into the file.
+  void SaveEncoded(const std::string& path, const CodeTable& codeTable);
+  // Reads an existing plain text file.
+  void LoadPlain(const std::string& path);
+
+ private:
+  std::shared_ptr<FileHandler> file_;
+  std::shared_ptr<MemoryBuffer> buffer_;
 };

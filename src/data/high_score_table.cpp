@@ -5,8 +5,9 @@
 #include "foundation/string_utils.h"
 #include "platform/error.h"
 
-std::shared_ptr<HighScoreEntry> HighScoreEntry::Create(int32_t scoreID, int32_t score, const std::string& name,
-                                                       const std::string& date, const std::string& time) {
+std::shared_ptr<HighScoreEntry> HighScoreEntry::Create(int32_t scoreID, int32_t score,
+                                                       const std::string& name, const std::string& date,
+                                                       const std::string& time) {
   auto entry = std::make_shared<HighScoreEntry>();
   entry->Set(scoreID, score, name, date, time);
   return entry;
@@ -37,8 +38,8 @@ void HighScoreTable::CheckPosition(int32_t position) {
   }
 }
 
-void HighScoreTable::AddScore(int32_t scoreID, int32_t score, const std::string& name, const std::string& date,
-                              const std::string& time) {
+void HighScoreTable::AddScore(int32_t scoreID, int32_t score, const std::string& name,
+                              const std::string& date, const std::string& time) {
   if (rows_->Count() >= kMaxRows) throw GameError("Table filled up! Use function SetScore().");
   rows_->AddLast(HighScoreEntry::Create(scoreID, score, name, date, time));
 }
@@ -67,14 +68,19 @@ int32_t HighScoreTable::SetScore(int32_t scoreID, int32_t score, const std::stri
 void HighScoreTable::SetScoreID(int32_t scoreID, int32_t position) {
   CheckPosition(position);
   auto old = rows_->ValueAt(position);
-  rows_->SetAt(HighScoreEntry::Create(scoreID, old->GetScore(), old->GetName(), old->GetDate(), old->GetTime()),
-               position);
+  rows_->SetAt(
+      HighScoreEntry::Create(scoreID, old->GetScore(), old->GetName(), old->GetDate(), old->GetTime()),
+      position);
 }
 
 std::vector<std::string> HighScoreTable::GetEntryStrings(int32_t position) const {
   auto row = GetEntry(position);
-  return {std::to_string(position + 1), std::to_string(row->GetScoreID()), std::to_string(row->GetScore()),
-          row->GetName(), row->GetDate(), row->GetTime()};
+  return {std::to_string(position + 1),
+          std::to_string(row->GetScoreID()),
+          std::to_string(row->GetScore()),
+          row->GetName(),
+          row->GetDate(),
+          row->GetTime()};
 }
 
 std::shared_ptr<HighScoreEntry> HighScoreTable::GetEntry(int32_t position) const {

@@ -3,9 +3,7 @@
 #include <iostream>
 
 #include "data/block_text.h"
-#include "data/store_io.h"
 #include "foundation/file_handler.h"
-#include "foundation/memory_buffer.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
 
@@ -26,8 +24,6 @@ int ModeNumber(const std::string& key, const char* const (&keys)[2]) {
 
 std::shared_ptr<Highscores> Highscores::Create() {
   auto store = std::make_shared<Highscores>();
-  store->file_ = FileHandler::Create();
-  store->buffer_ = MemoryBuffer::Create();
   for (auto& table : store->tables_) table = HighScoreTable::Create();
   return store;
 }
@@ -37,7 +33,8 @@ int Highscores::TableIndex(int32_t gameMode, int32_t timeMode, Source source) {
   return ((gameMode - 1) * 2 + (timeMode - 1)) * 3 + static_cast<int>(source);
 }
 
-std::shared_ptr<HighScoreTable> Highscores::GetTable(int32_t gameMode, int32_t timeMode, Source source) const {
+std::shared_ptr<HighScoreTable> Highscores::GetTable(int32_t gameMode, int32_t timeMode,
+                                                     Source source) const {
   const int index = TableIndex(gameMode, timeMode, source);
   return index < 0 ? nullptr : tables_[static_cast<size_t>(index)];
 }
@@ -58,14 +55,10 @@ void Highscores::Load(const std::string& path, const CodeTable& codeTable) {
     FillDefaults();
     return;
   }
-  EncodedStore::Load(path, codeTable, *buffer_);
-  ReadBuffer();
+  LoadEncoded(path, codeTable);
 }
 
-void Highscores::Save(const std::string& path, const CodeTable& codeTable) {
-  WriteBuffer();
-  EncodedStore::Save(path, codeTable, *buffer_);
-}
+void Highscores::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
 
 void Highscores::LoadText(const std::string& path) {
   if (!FileHandler::FileExists(path)) {
@@ -73,29 +66,10 @@ void Highscores::LoadText(const std::string& path) {
     FillDefaults();
     return;
   }
-  file_->OpenRead(path);
-  auto reader = BlockReader::Create(FileLineSource::Create(file_));
-  Read(*reader);
-  file_->Close();
+  LoadPlain(path);
 }
 
-void Highscores::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
-
-int64_t Highscores::ReadBuffer() {
-  buffer_->Seek(0);
-  const int64_t size = buffer_->Size();
-  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
-  Read(*reader);
-  buffer_->Close();
-  return size;
-}
-
-int64_t Highscores::WriteBuffer() {
-  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
-  return buffer_->Size();
-}
-
-void Highscores::Read(BlockReader& reader) {
+void Highscores::Read(BlockReader& reader, bool /*plainFile*/) {
   ClearTables(kLocal);
   if (reader.ReadLine().key != "Highscores") throw GameError("Error in highscores data file.");
   ReadModeBlocks(reader, "Local", kLocal);
@@ -191,8 +165,8 @@ std::string Highscores::ExportTable(int32_t gameMode, int32_t timeMode) const {
   return table ? table->ToText() : std::string();
 }
 
-int32_t Highscores::InsertLocalScore(int32_t scoreID, int32_t score, const std::string& name, int32_t gameMode,
-                                     int32_t timeMode) {
+int32_t Highscores::InsertLocalScore(int32_t scoreID, int32_t score, const std::string& name,
+                                     int32_t gameMode, int32_t timeMode) {
   auto table = GetLocalTable(gameMode, timeMode);
   if (!table) return 0;
   return table->SetScore(scoreID, score, name, platform::CurrentDate(), platform::CurrentTime(), -1);
@@ -218,12 +192,10 @@ void Highscores::DebugPrint() const {
     int timeMode;
     Source source;
   };
-  const Shown shown[] = {{"Arcade Mode : Normal (Local)", 1, 1, kLocal},
-                         {"Arcade Mode : Normal (Global)", 1, 1, kAllTime},
-                         {"Arcade Mode : Speed", 1, 2, kLocal},
-                         {"Classic Mode : Normal", 2, 1, kLocal},
-                         {"Classic Mode : Speed (Local)", 2, 2, kLocal},
-                         {"Classic Mode : Speed (Global)", 2, 2, kAllTime}};
+  const Shown shown[] = {
+      {"Arcade Mode : Normal (Local)", 1, 1, kLocal}, {"Arcade Mode : Normal (Global)", 1, 1, kAllTime},
+      {"Arcade Mode : Speed", 1, 2, kLocal},          {"Classic Mode : Normal", 2, 1, kLocal},
+      {"Classic Mode : Speed (Local)", 2, 2, kLocal}, {"Classic Mode : Speed (Global)", 2, 2, kAllTime}};
   for (const Shown& s : shown) {
     std::cout << s.title << "\n";
     GetTable(s.gameMode, s.timeMode, s.source)->Print();

@@ -9,8 +9,6 @@
 #include "data/high_score_table.h"
 
 class BlockReader;
-class FileHandler;
-class MemoryBuffer;
 
 // Twelve high-score tables: for Arcade and Classic (game modes 1 and 2), Normal and
 // Speed (time modes 1 and 2), a local, an all-time and a daily table. Only the local
@@ -28,16 +26,13 @@ class Highscores : public EncodedStore {
   void Load(const std::string& path, const CodeTable& codeTable);
   void Save(const std::string& path, const CodeTable& codeTable);
   void LoadText(const std::string& path);
-  void SaveText(const std::string& path);
-  int64_t ReadBuffer();
-  int64_t WriteBuffer();
   // Reads a whole stored text (header included) into the local tables.
-  void Read(BlockReader& reader);
+  void Read(BlockReader& reader, bool plainFile) override;
   // Reads game-mode blocks up to the reader's end into the tables of one source,
   // each time-mode block holding one block keyed sourceKey with 20 rows. Used for
   // the stored text (after its header) and for the score service's replies.
   void ReadModeBlocks(BlockReader& reader, const std::string& sourceKey, Source source);
-  std::vector<std::string> TextLines() const;
+  std::vector<std::string> TextLines() const override;
 
   // The table of a game mode (1, 2), time mode (1, 2) and source; null for other numbers.
   std::shared_ptr<HighScoreTable> GetTable(int32_t gameMode, int32_t timeMode, Source source) const;
@@ -54,8 +49,6 @@ class Highscores : public EncodedStore {
   void ResetLocalScores();
   void DebugPrint() const;
 
-  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
-
  private:
   // Index of a table in the field order: Arcade Normal local, all-time, daily, Arcade Speed ...
   static int TableIndex(int32_t gameMode, int32_t timeMode, Source source);
@@ -64,7 +57,5 @@ class Highscores : public EncodedStore {
   void RepairLocalTables();
   static void AddDefaultRows(HighScoreTable& table, const std::string& date, const std::string& time);
 
-  std::shared_ptr<FileHandler> file_;
-  std::shared_ptr<MemoryBuffer> buffer_;
   std::array<std::shared_ptr<HighScoreTable>, 12> tables_;
 };

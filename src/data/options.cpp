@@ -4,66 +4,36 @@
 #include <iostream>
 
 #include "data/block_text.h"
-#include "data/store_io.h"
 #include "foundation/file_handler.h"
-#include "foundation/memory_buffer.h"
 #include "platform/error.h"
 
 namespace {
 
 const std::array<const char*, Options::kSettingCount> kKeys = {
-    "sfxVolume", "musicVolume", "screenRes", "screenDepth",
+    "sfxVolume",  "musicVolume",    "screenRes",       "screenDepth",
     "screenMode", "graphicsDriver", "colourBlindMode", "lastPlayerIndex"};
 const std::array<int32_t, Options::kSettingCount> kDefaults = {50, 50, 0, 16, 1, 1, 0, 0};
 
 }  // namespace
 
-std::shared_ptr<Options> Options::Create() {
-  auto options = std::make_shared<Options>();
-  options->file_ = FileHandler::Create();
-  options->buffer_ = MemoryBuffer::Create();
-  return options;
-}
+std::shared_ptr<Options> Options::Create() { return std::make_shared<Options>(); }
 
 void Options::Load(const std::string& path, const CodeTable& codeTable) {
   if (!FileHandler::FileExists(path)) {
     SetDefaults();
     return;
   }
-  EncodedStore::Load(path, codeTable, *buffer_);
-  ReadBuffer();
+  LoadEncoded(path, codeTable);
 }
 
-void Options::Save(const std::string& path, const CodeTable& codeTable) {
-  WriteBuffer();
-  EncodedStore::Save(path, codeTable, *buffer_);
-}
+void Options::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
 
 void Options::LoadText(const std::string& path) {
   if (!FileHandler::FileExists(path)) {
     SetDefaults();
     return;
   }
-  file_->OpenRead(path);
-  auto reader = BlockReader::Create(FileLineSource::Create(file_));
-  Read(*reader, true);
-  file_->Close();
-}
-
-void Options::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
-
-int64_t Options::ReadBuffer() {
-  buffer_->Seek(0);
-  const int64_t size = buffer_->Size();
-  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
-  Read(*reader, false);
-  buffer_->Close();
-  return size;
-}
-
-int64_t Options::WriteBuffer() {
-  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
-  return buffer_->Size();
+  LoadPlain(path);
 }
 
 std::vector<std::string> Options::TextLines() const {
@@ -117,8 +87,9 @@ void Options::SetSetting(int index, int32_t value) {
 void Options::SetAll(int32_t sfxVolume, int32_t musicVolume, int32_t screenRes, int32_t screenDepth,
                      int32_t screenMode, int32_t graphicsDriver, int32_t colourBlindMode,
                      int32_t lastPlayerIndex) {
-  const std::array<int32_t, kSettingCount> all = {sfxVolume,  musicVolume,    screenRes,       screenDepth,
-                                                  screenMode, graphicsDriver, colourBlindMode, lastPlayerIndex};
+  const std::array<int32_t, kSettingCount> all = {sfxVolume,       musicVolume,    screenRes,
+                                                  screenDepth,     screenMode,     graphicsDriver,
+                                                  colourBlindMode, lastPlayerIndex};
   for (int i = 0; i < kSettingCount; ++i) SetSetting(i, all[static_cast<size_t>(i)]);
 }
 

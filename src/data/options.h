@@ -8,8 +8,6 @@
 #include "data/encoded_store.h"
 
 class BlockReader;
-class FileHandler;
-class MemoryBuffer;
 
 // The eight user settings, stored in "Data/options.enc". The settings are taken
 // by position; the keys read from a file are kept and written back unchanged, and
@@ -24,19 +22,12 @@ class Options : public EncodedStore {
   void Load(const std::string& path, const CodeTable& codeTable);
   void Save(const std::string& path, const CodeTable& codeTable);
   void LoadText(const std::string& path);
-  void SaveText(const std::string& path);
-  // Parses the buffer's text; returns the buffer's size.
-  int64_t ReadBuffer();
-  // Writes the text into the buffer; returns its size.
-  int64_t WriteBuffer();
-  // The parse shared by the buffer and plain-file readers; plainFile only picks the
-  // wording of the count error.
-  void Read(BlockReader& reader, bool plainFile);
-  std::vector<std::string> TextLines() const;
+  // plainFile picks the wording of the count error ("data file" rather than "data bank").
+  void Read(BlockReader& reader, bool plainFile) override;
+  std::vector<std::string> TextLines() const override;
 
   void SetAll(int32_t sfxVolume, int32_t musicVolume, int32_t screenRes, int32_t screenDepth,
-              int32_t screenMode, int32_t graphicsDriver, int32_t colourBlindMode,
-              int32_t lastPlayerIndex);
+              int32_t screenMode, int32_t graphicsDriver, int32_t colourBlindMode, int32_t lastPlayerIndex);
   void SetDefaults();
   void DebugPrint() const;
 
@@ -60,13 +51,10 @@ class Options : public EncodedStore {
 
   const std::vector<std::string>& GetKeys() const { return keys_; }
   const std::vector<int32_t>& GetValues() const { return values_; }
-  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
 
  private:
   void SetSetting(int index, int32_t value);
 
-  std::shared_ptr<FileHandler> file_;
-  std::shared_ptr<MemoryBuffer> buffer_;
   std::vector<std::string> keys_;
   std::vector<int32_t> values_;
   std::array<int32_t, kSettingCount> settings_{};

@@ -22,7 +22,8 @@ int32_t Player::GetPuzzleDone(int32_t level) const {
 }
 
 void Player::EnsureSavedGames() {
-  for (auto* game : {&arcadeNormalGame_, &arcadeSpeedGame_, &classicNormalGame_, &classicSpeedGame_, &relaxGame_}) {
+  for (auto* game :
+       {&arcadeNormalGame_, &arcadeSpeedGame_, &classicNormalGame_, &classicSpeedGame_, &relaxGame_}) {
     if (!*game) *game = SavedGame::Create();
   }
 }
@@ -37,8 +38,10 @@ void Player::DebugPrint() const {
             << "Num Of Shields = " << numOfShields_ << "\n"
             << "Num Of Cups = " << numOfCups_ << "\n";
   const std::pair<const char*, const std::shared_ptr<SavedGame>*> games[] = {
-      {"[Arcade Normal]", &arcadeNormalGame_}, {"[Arcade Speed]", &arcadeSpeedGame_},
-      {"[Classic Normal]", &classicNormalGame_}, {"[Classic Speed]", &classicSpeedGame_},
+      {"[Arcade Normal]", &arcadeNormalGame_},
+      {"[Arcade Speed]", &arcadeSpeedGame_},
+      {"[Classic Normal]", &classicNormalGame_},
+      {"[Classic Speed]", &classicSpeedGame_},
       {"[Relax]", &relaxGame_}};
   for (const auto& [title, game] : games) {
     std::cout << title << "\n";

@@ -3,9 +3,7 @@
 #include <iostream>
 
 #include "data/block_text.h"
-#include "data/store_io.h"
 #include "foundation/file_handler.h"
-#include "foundation/memory_buffer.h"
 #include "foundation/string_utils.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
@@ -67,49 +65,26 @@ const SavedGame& OrEmpty(const std::shared_ptr<SavedGame>& game) {
 
 std::shared_ptr<Profiles> Profiles::Create() {
   auto store = std::make_shared<Profiles>();
-  store->file_ = FileHandler::Create();
-  store->buffer_ = MemoryBuffer::Create();
   store->players_ = DLinkedList<Player>::Create();
   return store;
 }
 
 void Profiles::Load(const std::string& path, const CodeTable& codeTable) {
   if (!FileHandler::FileExists(path)) return;
-  EncodedStore::Load(path, codeTable, *buffer_);
-  ReadBuffer();
+  LoadEncoded(path, codeTable);
 }
 
 void Profiles::Save(const std::string& path, const CodeTable& codeTable) {
   if (players_->IsEmpty()) return;
-  WriteBuffer();
-  EncodedStore::Save(path, codeTable, *buffer_);
+  SaveEncoded(path, codeTable);
 }
 
 void Profiles::LoadText(const std::string& path) {
   if (!FileHandler::FileExists(path)) return;
-  file_->OpenRead(path);
-  auto reader = BlockReader::Create(FileLineSource::Create(file_));
-  Read(*reader);
-  file_->Close();
+  LoadPlain(path);
 }
 
-void Profiles::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
-
-int64_t Profiles::ReadBuffer() {
-  buffer_->Seek(0);
-  const int64_t size = buffer_->Size();
-  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
-  Read(*reader);
-  buffer_->Close();
-  return size;
-}
-
-int64_t Profiles::WriteBuffer() {
-  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
-  return buffer_->Size();
-}
-
-void Profiles::Read(BlockReader& reader) {
+void Profiles::Read(BlockReader& reader, bool /*plainFile*/) {
   players_->Clear();
   if (reader.ReadLine().key != "Profiles") throw GameError("Error in profiles data file. Profiles");
   while (!reader.AtEnd()) {
@@ -146,7 +121,8 @@ std::shared_ptr<Player> Profiles::ReadPlayer(BlockReader& reader) {
     reader.SkipLines(1);
     for (int32_t j = 1; j <= count; ++j) {
       const std::string timeKey = reader.ReadLine().key;
-      if (timeKey != "Normal" && timeKey != "Speed") throw GameError("Error is profiles data file. Time Mode");
+      if (timeKey != "Normal" && timeKey != "Speed")
+        throw GameError("Error is profiles data file. Time Mode");
       reader.SkipLines(1);
       std::shared_ptr<SavedGame> game = ReadSavedGame(reader);
       reader.SkipLines(1);

@@ -9,8 +9,6 @@
 #include "foundation/dlinked_list.h"
 
 class BlockReader;
-class FileHandler;
-class MemoryBuffer;
 
 // The local players, in list order (position 0 first), stored in "Data/profiles.enc".
 class Profiles : public EncodedStore {
@@ -22,15 +20,12 @@ class Profiles : public EncodedStore {
   // With no player nothing is written (the whole-set save removes the old file).
   void Save(const std::string& path, const CodeTable& codeTable);
   void LoadText(const std::string& path);
-  void SaveText(const std::string& path);
-  int64_t ReadBuffer();
-  int64_t WriteBuffer();
   // Replaces the list by the players of a whole profile text. Every player read
   // ends up with five saved games and full-length arrays: missing records are made
   // fresh, short or long popped arrays and puzzle marks are padded or cut, and a
   // saved game whose grid is not 64 codes is dropped (cleared).
-  void Read(BlockReader& reader);
-  std::vector<std::string> TextLines() const;
+  void Read(BlockReader& reader, bool plainFile) override;
+  std::vector<std::string> TextLines() const override;
 
   // PlayerID and Name of each player, alternating; two empty entries for no player.
   std::vector<std::string> ToArray() const;
@@ -49,13 +44,10 @@ class Profiles : public EncodedStore {
   int32_t SetPlayerName(int32_t index, const std::string& name);
   int32_t RemovePlayer(int32_t index);
   std::shared_ptr<DLinkedList<Player>> GetPlayers() const { return players_; }
-  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
 
  private:
   bool IsValidIndex(int32_t index) const;
   std::shared_ptr<Player> ReadPlayer(BlockReader& reader);
 
-  std::shared_ptr<FileHandler> file_;
-  std::shared_ptr<MemoryBuffer> buffer_;
   std::shared_ptr<DLinkedList<Player>> players_;
 };

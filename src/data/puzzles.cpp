@@ -3,15 +3,11 @@
 #include <iostream>
 
 #include "data/block_text.h"
-#include "data/store_io.h"
 #include "foundation/file_handler.h"
-#include "foundation/memory_buffer.h"
 #include "platform/error.h"
 
 std::shared_ptr<Puzzles> Puzzles::Create() {
   auto store = std::make_shared<Puzzles>();
-  store->file_ = FileHandler::Create();
-  store->buffer_ = MemoryBuffer::Create();
   store->grids_ = DLinkedList<IntArray>::Create();
   store->solutions_ = DLinkedList<IntArray>::Create();
   return store;
@@ -19,40 +15,17 @@ std::shared_ptr<Puzzles> Puzzles::Create() {
 
 void Puzzles::Load(const std::string& path, const CodeTable& codeTable) {
   if (!FileHandler::FileExists(path)) throw ExitRequest{0};
-  EncodedStore::Load(path, codeTable, *buffer_);
-  ReadBuffer();
+  LoadEncoded(path, codeTable);
 }
 
-void Puzzles::Save(const std::string& path, const CodeTable& codeTable) {
-  WriteBuffer();
-  EncodedStore::Save(path, codeTable, *buffer_);
-}
+void Puzzles::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
 
 void Puzzles::LoadText(const std::string& path) {
   if (!FileHandler::FileExists(path)) throw ExitRequest{0};
-  file_->OpenRead(path);
-  auto reader = BlockReader::Create(FileLineSource::Create(file_));
-  Read(*reader);
-  file_->Close();
+  LoadPlain(path);
 }
 
-void Puzzles::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
-
-int64_t Puzzles::ReadBuffer() {
-  buffer_->Seek(0);
-  const int64_t size = buffer_->Size();
-  auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
-  Read(*reader);
-  buffer_->Close();
-  return size;
-}
-
-int64_t Puzzles::WriteBuffer() {
-  PutBufferText(*buffer_, JoinBlockLines(TextLines()));
-  return buffer_->Size();
-}
-
-void Puzzles::Read(BlockReader& reader) {
+void Puzzles::Read(BlockReader& reader, bool /*plainFile*/) {
   grids_->Clear();
   solutions_->Clear();
   if (reader.ReadLine().key != "Puzzles") throw GameError("Error in puzzles data file. Puzzle");
@@ -81,7 +54,9 @@ std::vector<std::string> Puzzles::TextLines() const {
 
 int32_t Puzzles::GetPuzzleCount() const { return grids_->Count(); }
 
-std::vector<int32_t> Puzzles::NewIntArray(int32_t n) { return std::vector<int32_t>(static_cast<size_t>(n), 0); }
+std::vector<int32_t> Puzzles::NewIntArray(int32_t n) {
+  return std::vector<int32_t>(static_cast<size_t>(n), 0);
+}
 
 void Puzzles::CheckLevel(int32_t level, const DLinkedList<IntArray>& list) const {
   const int64_t index = static_cast<int64_t>(level) - 1;
@@ -103,7 +78,8 @@ const std::vector<int32_t>& Puzzles::GetPuzzleSolution(int32_t level) const {
   return solutions_->ValueAt(level - 1)->GetArray();
 }
 
-void Puzzles::SetPuzzle(int32_t level, const std::vector<int32_t>& grid, const std::vector<int32_t>& solution) {
+void Puzzles::SetPuzzle(int32_t level, const std::vector<int32_t>& grid,
+                        const std::vector<int32_t>& solution) {
   CheckLevel(level, *grids_);
   CheckLevel(level, *solutions_);
   grids_->SetAt(IntArray::Create(grid), level - 1);

@@ -9,8 +9,6 @@
 #include "foundation/dlinked_list.h"
 
 class BlockReader;
-class FileHandler;
-class MemoryBuffer;
 
 // The Puzzle mode's levels, shipped in "Data/puzzles.enc": for level n (from 1) a
 // start layout of 64 item codes and a solution (moves of 7 integers each).
@@ -26,11 +24,8 @@ class Puzzles : public EncodedStore {
   void Load(const std::string& path, const CodeTable& codeTable);
   void Save(const std::string& path, const CodeTable& codeTable);
   void LoadText(const std::string& path);
-  void SaveText(const std::string& path);
-  int64_t ReadBuffer();
-  int64_t WriteBuffer();
-  void Read(BlockReader& reader);
-  std::vector<std::string> TextLines() const;
+  void Read(BlockReader& reader, bool plainFile) override;
+  std::vector<std::string> TextLines() const override;
 
   int32_t GetPuzzleCount() const;
   static std::vector<int32_t> NewIntArray(int32_t n);
@@ -47,14 +42,10 @@ class Puzzles : public EncodedStore {
   int32_t RemovePuzzle(int32_t level);
   void DebugPrint() const;
 
-  std::shared_ptr<MemoryBuffer> GetBuffer() const { return buffer_; }
-
  private:
   // Checks level - 1 against the list it works on; the message names the grid count.
   void CheckLevel(int32_t level, const DLinkedList<IntArray>& list) const;
 
-  std::shared_ptr<FileHandler> file_;
-  std::shared_ptr<MemoryBuffer> buffer_;
   std::shared_ptr<DLinkedList<IntArray>> grids_;
   std::shared_ptr<DLinkedList<IntArray>> solutions_;
 };

@@ -43,7 +43,7 @@ TEST(BlockTextTest, ReadsIntegersAndArraysByTheReaderRules) {
   EXPECT_EQ(ParseBlockIntArray("[]"), V{0});  // one empty piece
   EXPECT_EQ(ParseBlockIntArray("[1, -2, 3]"), (V{1, -2, 3}));
   EXPECT_EQ(ParseBlockIntArray("[1,  2]"), (V{1, 0, 2}));  // two blanks give an empty piece
-  EXPECT_EQ(ParseBlockIntArray("[1,2]"), V{12});            // commas are removed, not split at
+  EXPECT_EQ(ParseBlockIntArray("[1,2]"), V{12});           // commas are removed, not split at
 }
 
 TEST(BlockTextTest, TextSourceEndsAtTheLastByteLikeAMemoryBuffer) {
@@ -90,5 +90,6 @@ TEST(BlockTextTest, WriterIndentsByDepthWithBracesAtTheKeyLine) {
   writer->CloseBlock();
   writer->CloseBlock();
   EXPECT_EQ(writer->Text(),
-            "Outer=2\r\n{\r\n\tNumber=5\r\n\tInner=1\r\n\t{\r\n\t\tArray=[1, 2]\r\n\t\tText=Blue Sky\r\n\t}\r\n}\r\n");
+            "Outer=2\r\n{\r\n\tNumber=5\r\n\tInner=1\r\n\t{\r\n\t\tArray=[1, 2]\r\n\t\tText=Blue "
+            "Sky\r\n\t}\r\n}\r\n");
 }

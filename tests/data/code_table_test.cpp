@@ -158,6 +158,6 @@ TEST(CodeTableTest, MissingOrShortTableFileIsAnErrorNamingTheFile) {
                   "The code table file " + path + " is missing; the data files cannot be read.");
   WriteBytes(path, std::string(4095, '\x01'));
   ExpectGameError([&] { table->LoadTable(path); }, "The code table file " + path +
-                                                      " is too short (4095 of 4096 bytes); the data files "
-                                                      "cannot be read.");
+                                                       " is too short (4095 of 4096 bytes); the data files "
+                                                       "cannot be read.");
 }

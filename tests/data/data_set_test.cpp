@@ -16,7 +16,9 @@ struct SaveInterrupted {};
 
 class DataSetTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::SetNowSource([] { return std::time_t{1173225600}; }); }
+  void SetUp() override {
+    platform::SetNowSource([] { return std::time_t{1173225600}; });
+  }
   void TearDown() override { platform::SetNowSource({}); }
 
   // A first installation: puzzles only, written with a fresh table.
@@ -85,8 +87,8 @@ TEST_F(DataSetTest, EveryRunRewritesTheSetWithAFreshTable) {
   set->Save();
   EXPECT_NE(ReadBytes(folder_.File("data.idx")), firstTable);
   EXPECT_NE(ReadBytes(folder_.File("puzzles.enc")), firstPuzzles);
-  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc", "profiles.enc",
-                                                      "puzzles.enc"}));
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                     "profiles.enc", "puzzles.enc"}));
   // Saving twice in one run is harmless.
   set->Save();
   EXPECT_EQ(Content(*LoadSet()), content);
@@ -109,9 +111,9 @@ TEST_F(DataSetTest, AMissingOrShortTableFileIsAnErrorNamingIt) {
   ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); },
                   "The code table file " + path + " is missing; the data files cannot be read.");
   WriteBytes(path, table.substr(0, 100));
-  ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); },
-                  "The code table file " + path +
-                      " is too short (100 of 4096 bytes); the data files cannot be read.");
+  ExpectGameError(
+      [&] { DataSet::Create(folder_.Folder())->Load(); },
+      "The code table file " + path + " is too short (100 of 4096 bytes); the data files cannot be read.");
 }
 
 TEST_F(DataSetTest, AStoreReadWithAnotherTableFailsItsReaderCheck) {

@@ -36,9 +36,9 @@ std::vector<std::string> ModeBlock(const std::string& mode, const std::string& s
     lines.push_back("\t\t\t" + source + "=" + std::to_string(count));
     lines.push_back("\t\t\t{");
     for (int i = 0; i < 20; ++i) {
-      for (const std::string& leaf : {"Pos=" + std::to_string(i + 1), std::string("ScoreID=5"),
-                                      "Score=" + std::to_string(9000 - i), std::string("Name=Zed"),
-                                      std::string("Date=01 Jan 2020"), std::string("Time=10:00:00")}) {
+      for (const std::string& leaf :
+           {"Pos=" + std::to_string(i + 1), std::string("ScoreID=5"), "Score=" + std::to_string(9000 - i),
+            std::string("Name=Zed"), std::string("Date=01 Jan 2020"), std::string("Time=10:00:00")}) {
         lines.push_back("\t\t\t\t" + leaf);
       }
     }
@@ -63,8 +63,9 @@ TEST_F(HighscoresTest, DefaultsFillEveryLocalTable) {
     for (int tm = 1; tm <= 2; ++tm) {
       auto table = store_->GetLocalTable(gm, tm);
       ASSERT_EQ(table->Count(), 20);
-      EXPECT_EQ(table->GetEntryStrings(0), (std::vector<std::string>{"1", "1", "100000", "Quorvane",
-                                                                      "07 Mar 2007", table->GetEntry(0)->GetTime()}));
+      EXPECT_EQ(table->GetEntryStrings(0),
+                (std::vector<std::string>{"1", "1", "100000", "Quorvane", "07 Mar 2007",
+                                          table->GetEntry(0)->GetTime()}));
       EXPECT_EQ(table->GetEntry(19)->GetScore(), 1000);
       EXPECT_EQ(store_->GetTable(gm, tm, Highscores::kAllTime)->Count(), 0);
     }
@@ -78,10 +79,10 @@ TEST_F(HighscoresTest, InsertionByScoreWithTies) {
     int32_t expectedLast;
   };
   const Case cases[] = {
-      {1000, -1, 1000},      // equal to the 20th row only: does not enter
-      {1001, 19, 1001},      // enters last, pushing the old 1000 out
-      {60000, 3, 1100},      // goes below the existing 60000
-      {100000, 1, 1100},     // below the equal top score
+      {1000, -1, 1000},   // equal to the 20th row only: does not enter
+      {1001, 19, 1001},   // enters last, pushing the old 1000 out
+      {60000, 3, 1100},   // goes below the existing 60000
+      {100000, 1, 1100},  // below the equal top score
       {100001, 0, 1100},
   };
   for (const Case& c : cases) {
@@ -158,7 +159,7 @@ TEST_F(HighscoresTest, ANameEndingInABlankReadsBackWithoutIt) {
   const int32_t position = store_->InsertLocalScore(0, 1234, "Zed ", 1, 2);
   ASSERT_EQ(position, 17);
   auto loaded = Highscores::Create();
-  loaded->Read(*ReaderOf(CrLf(store_->TextLines())));
+  loaded->ReadText(CrLf(store_->TextLines()));
   EXPECT_EQ(loaded->GetLocalTable(1, 2)->GetEntry(position)->GetName(), "Zed");
 }
 
@@ -174,7 +175,7 @@ TEST_F(HighscoresTest, ResetRestoresDefaultsAndLeavesDownloadedTables) {
 
 TEST_F(HighscoresTest, BlocksMayComeInAnyOrderAndAMissingBlockGetsTheDefaults) {
   auto store = Highscores::Create();
-  store->Read(*ReaderOf(StoredText({ModeBlock("Classic", "Local")})));
+  store->ReadText(StoredText({ModeBlock("Classic", "Local")}));
   EXPECT_EQ(store->GetLocalTable(2, 1)->GetEntry(0)->GetScore(), 9000);
   EXPECT_EQ(store->GetLocalTable(2, 2)->GetEntry(19)->GetScore(), 8981);
   EXPECT_EQ(store->GetLocalTable(1, 1)->GetEntry(0)->GetScore(), 100000);
@@ -187,8 +188,9 @@ TEST_F(HighscoresTest, DownloadBlocksFillTheirSource) {
   store->ReadModeBlocks(*ReaderOf(CrLf(block)), "Global_Daily", Highscores::kDaily);
   EXPECT_EQ(store->GetTable(1, 2, Highscores::kDaily)->Count(), 20);
   EXPECT_EQ(store->GetTable(1, 2, Highscores::kLocal)->Count(), 0);
-  ExpectGameError([&] { store->ReadModeBlocks(*ReaderOf(CrLf(block)), "Global_AllTime", Highscores::kAllTime); },
-                  "Error is highscores data file.");
+  ExpectGameError(
+      [&] { store->ReadModeBlocks(*ReaderOf(CrLf(block)), "Global_AllTime", Highscores::kAllTime); },
+      "Error is highscores data file.");
 }
 
 TEST_F(HighscoresTest, DamagedTextsRaiseTheirMessages) {
@@ -213,7 +215,7 @@ TEST_F(HighscoresTest, DamagedTextsRaiseTheirMessages) {
   };
   for (const Case& c : cases) {
     auto store = Highscores::Create();
-    ExpectGameError([&] { store->Read(*ReaderOf(c.text)); }, c.message);
+    ExpectGameError([&] { store->ReadText(c.text); }, c.message);
   }
 }
 
@@ -223,5 +225,5 @@ TEST_F(HighscoresTest, ATextCutShortFailsWithoutReadingPastItsEnd) {
   lines.insert(lines.end(), block.begin(), block.begin() + 40);  // inside the Normal rows
   auto store = Highscores::Create();
   // The missing rows read as empty lines, so the Speed block's key is missing.
-  ExpectGameError([&] { store->Read(*ReaderOf(CrLf(lines))); }, "Error is highscores data file.");
+  ExpectGameError([&] { store->ReadText(CrLf(lines)); }, "Error is highscores data file.");
 }

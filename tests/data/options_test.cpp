@@ -18,7 +18,7 @@ std::string BufferText(MemoryBuffer& buffer) {
 
 std::shared_ptr<Options> ReadOptions(const std::string& text) {
   auto options = Options::Create();
-  options->Read(*ReaderOf(text), false);
+  options->ReadText(text);
   return options;
 }
 
@@ -78,8 +78,8 @@ TEST(OptionsTest, PlainTextRoundTrip) {
 }
 
 TEST(OptionsTest, SettingsAreTakenByPositionAndForeignKeysAreKept) {
-  auto options = ReadOptions(CrLf({"Options=8", "{", "\tz=40", "\ty=60", "\tx=0", "\tw=32", "\tv=0", "\tu=2",
-                                   "\tt=1", "\ts=2", "}"}));
+  auto options = ReadOptions(CrLf(
+      {"Options=8", "{", "\tz=40", "\ty=60", "\tx=0", "\tw=32", "\tv=0", "\tu=2", "\tt=1", "\ts=2", "}"}));
   EXPECT_EQ(options->GetSfxVolume(), 40);
   EXPECT_EQ(options->GetGraphicsDriver(), 2);
   EXPECT_EQ(options->GetLastPlayerIndex(), 2);
@@ -113,8 +113,11 @@ TEST(OptionsTest, HeaderErrors) {
       },
       "Number of elements don't match in data bank.");
   auto options = Options::Create();
-  ExpectGameError([&] { options->Read(*ReaderOf(CrLf({"Options=1", "{", "}"})), true); },
-                  "Number of elements don't match in data file.");
+  ExpectGameError(
+      [&] {
+        options->Read(*ReaderOf(CrLf({"Options=1", "{", "}"})), true);
+      },
+      "Number of elements don't match in data file.");
 }
 
 TEST(OptionsTest, AShortFileKeepsItsValuesAndTakesDefaultsForTheRest) {
@@ -127,9 +130,9 @@ TEST(OptionsTest, AShortFileKeepsItsValuesAndTakesDefaultsForTheRest) {
 }
 
 TEST(OptionsTest, DamagedValuesAreBroughtIntoRange) {
-  auto options = ReadOptions(CrLf({"Options=8", "{", "\tsfxVolume=-5", "\tmusicVolume=99999999999",
-                                   "\tscreenRes=0", "\tscreenDepth=24", "\tscreenMode=7", "\tgraphicsDriver=0",
-                                   "\tcolourBlindMode=-1", "\tlastPlayerIndex=-3", "}"}));
+  auto options = ReadOptions(CrLf(
+      {"Options=8", "{", "\tsfxVolume=-5", "\tmusicVolume=99999999999", "\tscreenRes=0", "\tscreenDepth=24",
+       "\tscreenMode=7", "\tgraphicsDriver=0", "\tcolourBlindMode=-1", "\tlastPlayerIndex=-3", "}"}));
   EXPECT_EQ(options->GetValues(), (std::vector<int32_t>{0, 100, 0, 16, 1, 1, 0, 0}));
   EXPECT_EQ(options->GetSfxVolume(), 0);
   EXPECT_EQ(options->GetMusicVolume(), 100);

@@ -81,7 +81,7 @@ std::shared_ptr<Profiles> TwoPlayers() {
 
 std::shared_ptr<Profiles> ReadProfiles(const std::vector<std::string>& lines) {
   auto store = Profiles::Create();
-  store->Read(*ReaderOf(CrLf(lines)));
+  store->ReadText(CrLf(lines));
   return store;
 }
 
@@ -234,8 +234,10 @@ TEST(ProfilesTest, ThePlaceOfAGameModeBlockDecidesWhichGamesItFills) {
   ASSERT_EQ(swapped, 2);
   auto original = TwoPlayers();
   auto loaded = ReadProfiles(lines);
-  ExpectSameGame(*loaded->GetPlayer(0)->GetArcadeNormalGame(), *original->GetPlayer(0)->GetArcadeNormalGame());
-  ExpectSameGame(*loaded->GetPlayer(0)->GetClassicSpeedGame(), *original->GetPlayer(0)->GetClassicSpeedGame());
+  ExpectSameGame(*loaded->GetPlayer(0)->GetArcadeNormalGame(),
+                 *original->GetPlayer(0)->GetArcadeNormalGame());
+  ExpectSameGame(*loaded->GetPlayer(0)->GetClassicSpeedGame(),
+                 *original->GetPlayer(0)->GetClassicSpeedGame());
 }
 
 TEST(ProfilesTest, ArraysOfTheWrongLengthAreRepaired) {
@@ -243,7 +245,8 @@ TEST(ProfilesTest, ArraysOfTheWrongLengthAreRepaired) {
   for (std::string& line : lines) {
     if (line.rfind("\t\tPuzzlesDone=", 0) == 0) line = "\t\tPuzzlesDone=[1, 1]";
     if (line.rfind("\t\t\t\tJeltsPopped=", 0) == 0) line = "\t\t\t\tJeltsPopped=[]";
-    if (line.rfind("\t\t\t\tTotalJeltsPopped=", 0) == 0) line = "\t\t\t\tTotalJeltsPopped=[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]";
+    if (line.rfind("\t\t\t\tTotalJeltsPopped=", 0) == 0)
+      line = "\t\t\t\tTotalJeltsPopped=[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]";
   }
   lines[20] = "\t\t\t\tGrid=[8011, 8012]";  // the first player's Arcade Normal grid
   ASSERT_EQ(lines[18], "\t\t\tNormal=1");
@@ -265,14 +268,36 @@ TEST(ProfilesTest, ArraysOfTheWrongLengthAreRepaired) {
 TEST(ProfilesTest, UnusualTimeModeCountsStillGiveFiveGames) {
   // Arcade with one time-mode block, Classic with three (the third is dropped).
   const std::string grid = "Grid=" + IntArrayToString(Ramp(64, 8011));
-  const std::vector<std::string> game = {"{", grid, "Score=5", "Level=1", "Timer=0", "Scrambles=3",
-                                         "JeltsPopped=[0]", "TotalJeltsPopped=[0]", "TotalJeltsLockPopped=0",
-                                         "JeltHintPenalty=0", "BestComboSize=0", "BestCascadeSize=0",
-                                         "TotalPlayTime=0", "}"};
-  std::vector<std::string> lines = {"Profiles=1", "{", "Player=1", "{", "PlayerID=3", "Name=Ann", "Date=d",
-                                    "Time=t", "ClassicTutorialNoShow=0", "ArcadeTutorialNoShow=0",
-                                    "PuzzleLevel=1", "PuzzleGroup=1", "PuzzlesDone=[0]", "NumOfMedals=0",
-                                    "NumOfShields=0", "NumOfCups=0"};
+  const std::vector<std::string> game = {"{",
+                                         grid,
+                                         "Score=5",
+                                         "Level=1",
+                                         "Timer=0",
+                                         "Scrambles=3",
+                                         "JeltsPopped=[0]",
+                                         "TotalJeltsPopped=[0]",
+                                         "TotalJeltsLockPopped=0",
+                                         "JeltHintPenalty=0",
+                                         "BestComboSize=0",
+                                         "BestCascadeSize=0",
+                                         "TotalPlayTime=0",
+                                         "}"};
+  std::vector<std::string> lines = {"Profiles=1",
+                                    "{",
+                                    "Player=1",
+                                    "{",
+                                    "PlayerID=3",
+                                    "Name=Ann",
+                                    "Date=d",
+                                    "Time=t",
+                                    "ClassicTutorialNoShow=0",
+                                    "ArcadeTutorialNoShow=0",
+                                    "PuzzleLevel=1",
+                                    "PuzzleGroup=1",
+                                    "PuzzlesDone=[0]",
+                                    "NumOfMedals=0",
+                                    "NumOfShields=0",
+                                    "NumOfCups=0"};
   auto addMode = [&](const std::string& key, int count) {
     lines.push_back(key + "=" + std::to_string(count));
     lines.push_back("{");

@@ -55,8 +55,8 @@ TEST(PuzzlesTest, TextLayoutAndLevelsNumberedByPlace) {
   EXPECT_EQ(lines[4], "\tSolution=[1, 1, 2, 3, 4, 5, 6]");
 
   auto read = Puzzles::Create();
-  read->Read(*ReaderOf(CrLf({"Puzzles=3", "{", "\tLevel=5", "\tGrid=[5]", "\tSolution=[50]", "", "\tLevel=9",
-                             "\tGrid=[9]", "\tSolution=[90]", "\tLevel=2", "\tGrid=[2]", "\tSolution=[]"})));
+  read->ReadText(CrLf({"Puzzles=3", "{", "\tLevel=5", "\tGrid=[5]", "\tSolution=[50]", "", "\tLevel=9",
+                       "\tGrid=[9]", "\tSolution=[90]", "\tLevel=2", "\tGrid=[2]", "\tSolution=[]"}));
   ASSERT_EQ(read->GetPuzzleCount(), 3);
   EXPECT_EQ(read->GetPuzzleGrid(1), std::vector<int32_t>{5});
   EXPECT_EQ(read->GetPuzzleGrid(2), std::vector<int32_t>{9});
@@ -91,7 +91,14 @@ TEST(PuzzlesTest, AMissingFileEndsTheProgramQuietly) {
 
 TEST(PuzzlesTest, DamagedTextsRaiseTheirMessages) {
   auto store = Puzzles::Create();
-  ExpectGameError([&] { store->Read(*ReaderOf(CrLf({"Puzzle=1", "{", "}"}))); }, "Error in puzzles data file. Puzzle");
-  ExpectGameError([&] { store->Read(*ReaderOf(CrLf({"Puzzles=1", "{", "\tLevl=1", "}"}))); },
-                  "Error in puzzles data file. Level");
+  ExpectGameError(
+      [&] {
+        store->ReadText(CrLf({"Puzzle=1", "{", "}"}));
+      },
+      "Error in puzzles data file. Puzzle");
+  ExpectGameError(
+      [&] {
+        store->ReadText(CrLf({"Puzzles=1", "{", "\tLevl=1", "}"}));
+      },
+      "Error in puzzles data file. Level");
 }
