@@ -52,9 +52,16 @@ void PulseEffect::Step() {
   if (stepY_ != 0.0f) target_->SetScaleY(currentY_);
   currentX_ += stepX_;
   currentY_ += stepY_;
+  // A step is turned back only while it leads further out. y, tested only while x is
+  // in bounds, may turn a step late and then still lie a step outside on its way
+  // back; negating it again there would pin it outside for good.
   if (currentX_ < lowX_ || currentX_ > highX_) {
-    stepX_ = -stepX_;
+    TurnBack(currentX_, lowX_, highX_, stepX_);
   } else if (currentY_ < lowY_ || currentY_ > highY_) {
-    stepY_ = -stepY_;
+    TurnBack(currentY_, lowY_, highY_, stepY_);
   }
+}
+
+void PulseEffect::TurnBack(float current, float low, float high, float& step) {
+  if ((current > high && step > 0.0f) || (current < low && step < 0.0f)) step = -step;
 }

@@ -44,6 +44,8 @@ class PulseEffect : public SpriteEffect {
   void Step() override;
 
  private:
+  static void TurnBack(float current, float low, float high, float& step);
+
   float currentX_ = 0, currentY_ = 0;
   float stepX_ = 0, stepY_ = 0;
   float lowX_ = 0, highX_ = 0, lowY_ = 0, highY_ = 0;
