@@ -1,0 +1,86 @@
+// Opens the game's window and keeps drawing a fixed scene until it is told to stop,
+// so a screenshot of a real X display can be checked pixel by pixel.
+//
+//   window_demo [seconds] [driver] [png]
+//
+// seconds: how long to run (default 10); driver: 1 or 2 as in the options; png: also
+// write the back buffer as read back by the renderer.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/error.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+namespace {
+
+using namespace platform;
+
+std::shared_ptr<Image> Checker() {
+  Pixmap p = Pixmap::Create(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) p.Set(x, y, ((x / 8 + y / 8) % 2) ? 0xFFFFFFFF : 0xFF000000);
+  auto image = Image::FromPixmap(p);
+  image->MidHandle();
+  return image;
+}
+
+// The scene the check script expects; keep the two in step.
+void DrawScene(Graphics& g, Image& checker, float angle) {
+  g.Cls();
+  g.SetBlend(kBlendSolid);
+  g.SetAlpha(1);
+  g.SetTransform(0, 1, 1);
+  g.SetColor(30, 30, 90);
+  g.DrawRect(0, 0, 800, 600);
+  g.SetColor(255, 255, 255);
+  g.DrawRect(0, 0, 10, 10);  // top-left marker
+  g.SetColor(255, 255, 0);
+  g.DrawRect(790, 590, 10, 10);  // bottom-right marker
+  g.SetColor(220, 0, 0);
+  g.DrawRect(100, 100, 200, 150);
+  g.SetBlend(kBlendAlpha);
+  g.SetAlpha(0.5f);
+  g.SetColor(0, 255, 0);
+  g.DrawRect(400, 100, 150, 150);
+  g.SetAlpha(1);
+  g.SetColor(255, 255, 255);
+  g.SetTransform(angle, 1.5f, 1.5f);
+  g.DrawImage(checker, 600, 420);
+  g.SetTransform(0, 1, 1);
+  g.SetBlend(kBlendSolid);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  const int driver = argc > 2 ? std::atoi(argv[2]) : 1;
+  const std::string png = argc > 3 ? argv[3] : "";
+  try {
+    SetWindowTitle("Wimsels 1.00");
+    OpenDisplay(DisplayMode{800, 600, 0, 60, driver});
+    auto checker = Checker();
+    auto timer = PeriodicTimer::Create(60);
+    const int64_t end = Millisecs() + int64_t(seconds) * 1000;
+    bool wrote = png.empty();
+    while (Millisecs() < end && !In().TerminateRequested()) {
+      DrawScene(Gfx(), *checker, 30.0f);
+      if (!wrote) {
+        wrote = WritePng(Gfx().ReadPixels(), png);
+        if (!wrote) std::fprintf(stderr, "window_demo: cannot write %s\n", png.c_str());
+      }
+      Gfx().Flip();
+      timer->Wait();
+    }
+    CloseDisplay();
+  } catch (const GameError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
