@@ -7,8 +7,10 @@ namespace platform {
 // The game's graphics mode. depth 0 asks for a window, any other depth full screen;
 // full screen is desktop full screen with an 800 x 600 logical size, so it never fails
 // for want of a 16-bit mode and the picture and pointer stay in 800 x 600 coordinates.
-// driver 1 ("DirectX 7") and 2 ("OpenGL") choose an SDL render driver; depth is kept
-// but has no further effect.
+// driver 1 ("DirectX 7") takes SDL's default render driver, 2 ("OpenGL") SDL's
+// "opengl" driver when there is one (else the default); under SDL's offscreen video
+// driver (tests, tools) both draw with the software renderer. depth is kept but has
+// no further effect. Presenting never waits for the vertical blank.
 struct DisplayMode {
   int width = 800;
   int height = 600;
@@ -20,7 +22,8 @@ struct DisplayMode {
 // Sets the title the next window takes ("Wimsels 1.00").
 void SetWindowTitle(const std::string& title);
 // Opens the mode and makes Gfx() its renderer; an open mode is closed first. Loaded
-// images stay valid. Throws GameError when the mode cannot be opened.
+// images stay valid and the draw state carries over. Throws GameError when the mode
+// cannot be opened.
 void OpenDisplay(const DisplayMode& mode);
 void CloseDisplay();
 bool DisplayIsOpen();

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/sdl_graphics.h"
@@ -14,6 +14,9 @@ struct Services {
   std::shared_ptr<Graphics> installed;  // SetGraphics
   std::shared_ptr<Graphics> display;    // OpenDisplay
   std::shared_ptr<Graphics> headless;   // made on first use
+  // The last display's draw state: a change of mode keeps colour, blend, origin and
+  // the rest as they were, as if the display had never closed.
+  std::optional<DrawState> displayState;
 };
 
 Services& Current() {
@@ -49,7 +52,12 @@ Graphics& Gfx() {
 void SetGraphics(std::shared_ptr<Graphics> graphics) { Current().installed = std::move(graphics); }
 
 namespace detail {
-void SetDisplayGraphics(std::shared_ptr<Graphics> graphics) { Current().display = std::move(graphics); }
+void SetDisplayGraphics(std::shared_ptr<Graphics> graphics) {
+  Services& s = Current();
+  if (s.display) s.displayState = s.display->State();
+  if (graphics && s.displayState) graphics->SetState(*s.displayState);
+  s.display = std::move(graphics);
+}
 }  // namespace detail
 
 }  // namespace platform

@@ -49,7 +49,9 @@ class Graphics {
   void SetState(const DrawState& s) { state_ = s; }
 
   virtual void DrawImage(Image& image, float x, float y) = 0;
-  // The source window of the image, stretched to w x h.
+  // The source window of the image (in pixels: a strip's frame), stretched to w x h:
+  // the rectangle runs from minus the image's handle to (w, h) minus the handle, and
+  // lands like DrawImage's.
   virtual void DrawImageRect(Image& image, float x, float y, float w, float h, const SourceRect& src) = 0;
   virtual void DrawRect(float x, float y, float w, float h) = 0;
 
@@ -66,8 +68,9 @@ class Graphics {
   DrawState state_;
 };
 
-// The current drawing service. Without an open display it is a headless software
-// renderer of 800 x 600, so drawing code never finds it missing.
+// The current drawing service: the one installed with SetGraphics, else the open
+// display's, else a headless software renderer of 800 x 600, so drawing code never
+// finds it missing.
 Graphics& Gfx();
 // Installs a drawing service (a recording fake in tests); null restores the default.
 void SetGraphics(std::shared_ptr<Graphics> graphics);

@@ -17,7 +17,8 @@ enum KeyCode : int {
 };
 
 // Polled input, filled from the event pump on the main thread. Button 1 is left,
-// 2 right. Press counts are read-and-clear: one press is seen by one caller only.
+// 2 right, 3 middle. Press counts are read-and-clear: one press is seen by one caller
+// only; a key's auto-repeat is no new press.
 class Input {
  public:
   int MouseX() const { return mouseX_; }

@@ -65,6 +65,23 @@ TEST_F(Display, ImagesSurviveAChangeOfMode) {
   EXPECT_TRUE(PixelIs(Gfx().ReadPixels(), 12, 12, 0xFFFF8000));
 }
 
+TEST_F(Display, AChangeOfModeKeepsTheDrawState) {
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  Gfx().SetColor(10, 20, 30);
+  Gfx().SetBlend(kBlendLight);
+  Gfx().SetOrigin(4, 5);
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 2});
+  const DrawState& s = Gfx().State();
+  EXPECT_EQ(s.r, 10);
+  EXPECT_EQ(s.g, 20);
+  EXPECT_EQ(s.b, 30);
+  EXPECT_EQ(s.blend, kBlendLight);
+  EXPECT_EQ(s.originX, 4);
+  EXPECT_EQ(s.originY, 5);
+  EXPECT_EQ(s.viewW, 800);
+  Gfx().SetState(DrawState{});
+}
+
 TEST_F(Display, ClosingGoesBackToTheHeadlessRenderer) {
   OpenDisplay(DisplayMode{});
   Graphics* display = &Gfx();
