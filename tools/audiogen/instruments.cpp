@@ -69,7 +69,7 @@ std::vector<float> Pluck(double hz, double hold, double vel, uint32_t seed) {
     s = static_cast<float>(prev);
   }
   std::vector<float> out(n);
-  double brightness = 0.5 + 0.3 * vel;
+  double brightness = 0.7 + 0.2 * vel;  // more of the current sample: a brighter string
   size_t pos = 0;
   double last = 0;
   for (int i = 0; i < n; ++i) {
@@ -228,10 +228,14 @@ std::vector<float> RenderNote(Instrument instrument, double hz, double hold, dou
   double v = std::clamp(velocity, 0.0, 1.0);
   std::vector<float> out;
   switch (instrument) {
-    case Instrument::Marimba:
-      out = Partials(hz, 1.2, {{1.0, 1.0, 0.45}, {3.93, 0.35, 0.06}, {9.2, 0.08, 0.015}}, 0.002);
+    case Instrument::Marimba: {
+      out = Partials(hz, 1.2, {{1.0, 1.0, 0.45}, {3.93, 0.35, 0.06}, {9.2, 0.12, 0.015}}, 0.002);
+      // The mallet's knock: a few milliseconds of bright noise give the note its edge.
+      auto knock = NoiseHit(seed, 0.02, 0.004, Biquad::BandPass(std::min(hz * 6.0, 7000.0), 1.0), 0.35);
+      for (size_t i = 0; i < knock.size() && i < out.size(); ++i) out[i] += knock[i];
       Damp(out, hold + 0.3, 0.15);
       break;
+    }
     case Instrument::Glock:
       out = Partials(hz, 2.0, {{1.0, 1.0, 0.9}, {2.76, 0.35, 0.3}, {5.4, 0.18, 0.12}, {8.93, 0.08, 0.05}}, 0.001);
       break;
@@ -241,18 +245,19 @@ std::vector<float> RenderNote(Instrument instrument, double hz, double hold, dou
     case Instrument::Lead: out = Lead(hz, hold, v, false, seed); break;
     case Instrument::Flute: out = Lead(hz, hold, v, true, seed); break;
     case Instrument::Bass: out = Bass(hz, hold, v); break;
-    case Instrument::Kick: return Kick(v);
-    case Instrument::Snare: return Snare(v, seed);
-    case Instrument::Hat: return NoiseHit(seed, 0.08, 0.012, Biquad::HighPass(8000, 0.7), v * 0.7);
-    case Instrument::OpenHat: return NoiseHit(seed, 0.4, 0.11, Biquad::HighPass(7500, 0.7), v * 0.6);
-    case Instrument::Clap: return Clap(v, seed);
-    case Instrument::Shaker: {
-      auto s = NoiseHit(seed, 0.09, 0.02, Biquad::BandPass(6500, 1.5), v * 0.8);
-      int a = Frames(0.012);
-      for (int i = 0; i < a; ++i) s[i] *= static_cast<float>(i) / a;
-      return s;
-    }
-    case Instrument::Tom: return Tom(hz, v);
+    case Instrument::Kick: out = Kick(v); break;
+    case Instrument::Snare: out = Snare(v, seed); break;
+    case Instrument::Hat: out = NoiseHit(seed, 0.08, 0.012, Biquad::HighPass(8000, 0.7), v * 0.7); break;
+    case Instrument::OpenHat: out = NoiseHit(seed, 0.4, 0.11, Biquad::HighPass(7500, 0.7), v * 0.6); break;
+    case Instrument::Clap: out = Clap(v, seed); break;
+    case Instrument::Shaker: out = NoiseHit(seed, 0.09, 0.02, Biquad::BandPass(6500, 1.5), v * 0.8); break;
+    case Instrument::Tom: out = Tom(hz, v); break;
+  }
+  if (IsDrum(instrument)) {
+    // Drums carry their velocity already; a sub-millisecond rise keeps the hit from clicking.
+    int a = Frames(instrument == Instrument::Shaker ? 0.012 : 0.0007);
+    for (int i = 0; i < std::min(a, static_cast<int>(out.size())); ++i) out[i] *= static_cast<float>(i) / a;
+    return out;
   }
   for (auto& s : out) s = static_cast<float>(s * v);
   return out;

@@ -2,7 +2,10 @@
 // Synthesises the game's sound effects, voice clips and music into
 // ASSETS_DIR/embedded/Sfx, ASSETS_DIR/embedded/Sfx/Voices and ASSETS_DIR/embedded/Music.
 // With names (such as "Sfx_JeltPop1" or "Music_Title") only those files are made.
+// audiogen --check-loops measures how cleanly every looping sound joins its start
+// and exits 1 when a seam would be heard.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +28,10 @@ namespace {
 // music uses a setting that keeps all seven tracks to a few megabytes.
 constexpr float kEffectQuality = 0.5f;
 constexpr float kMusicQuality = 0.3f;
+// Seconds rendered past a song's end: a loop's tail (long enough for the room to
+// die away) is folded onto its start; a one-shot keeps a shorter, faded one.
+constexpr double kLoopTail = 10.0;
+constexpr double kOneShotTail = 4.0;
 
 uint32_t SerialFor(const std::string& name) {
   uint32_t h = 2166136261u;  // FNV-1a: a stable serial number per file
@@ -109,7 +116,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     int base = ManifestSound("../../Music/" + file, song.loop).base_volume;
     Job j{file, root / "Music" / file, nullptr, false, kMusicQuality};
     j.render = [song, base] {
-      Audio a = RenderSong(song, song.loop ? 6.0 : 4.0);
+      Audio a = RenderSong(song, song.loop ? kLoopTail : kOneShotTail);
       MasterMusic(a, base, kMusicLevel);
       return a;
     };
@@ -125,14 +132,56 @@ std::vector<Job> AllJobs(const fs::path& root) {
   return jobs;
 }
 
+// Size of the step across a loop's seam relative to the typical step in the 10 ms on
+// either side of it: about 1 for a smooth join, far more for a click.
+double SeamJump(const Audio& a) {
+  const int n = a.FrameCount(), w = Frames(0.01);
+  double worst = 0;
+  for (const auto& c : a.ch) {
+    double sum = 0;
+    for (int i = 1; i < w; ++i) sum += std::fabs(c[i] - c[i - 1]) + std::fabs(c[n - i] - c[n - i - 1]);
+    double typical = std::max(sum / (2.0 * (w - 1)), 1e-6);
+    worst = std::max(worst, std::fabs(c[0] - c[n - 1]) / typical);
+  }
+  return worst;
+}
+
+int CheckLoops() {
+  constexpr double kMaxJump = 6.0, kMaxSeamErrorDb = -60.0;
+  bool clean = true;
+  std::printf("%-28s %10s %16s\n", "loop", "seam jump", "vs steady dB");
+  for (const auto& e : Effects()) {
+    if (!e.loop) continue;
+    double jump = SeamJump(e.make());
+    clean &= jump <= kMaxJump;
+    std::printf("%-28s %10.2f %16s\n", ("Sfx_" + e.name).c_str(), jump, "-");
+  }
+  std::vector<std::pair<std::string, std::future<std::pair<double, double>>>> songs;
+  for (const auto& t : MusicTracks()) {
+    Song song = t.make();
+    if (!song.loop) continue;
+    songs.emplace_back("Music_" + t.name, std::async(std::launch::async, [song] {
+                         return std::make_pair(SeamJump(RenderSong(song, kLoopTail)), LoopSeamErrorDb(song, kLoopTail));
+                       }));
+  }
+  for (auto& [name, result] : songs) {
+    auto [jump, error] = result.get();
+    clean &= jump <= kMaxJump && error <= kMaxSeamErrorDb;
+    std::printf("%-28s %10.2f %16.1f\n", name.c_str(), jump, error);
+  }
+  std::printf("%s\n", clean ? "all loops join cleanly" : "a loop seam would be heard");
+  return clean ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: audiogen ASSETS_DIR [NAME...]\n");
+    std::fprintf(stderr, "usage: audiogen ASSETS_DIR [NAME...] | audiogen --check-loops\n");
     return 2;
   }
   try {
+    if (std::string(argv[1]) == "--check-loops") return CheckLoops();
     fs::path root = fs::path(argv[1]) / "embedded";
     std::vector<std::string> filter(argv + 2, argv + argc);
     fs::create_directories(root / "Sfx" / "Voices");

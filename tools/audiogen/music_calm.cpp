@@ -108,7 +108,7 @@ Song GameStatsSong() {
       Pattern(PartKind::Bass, Instrument::Bass, "1 - - 1 5 - . . 8 - - 5 3 - . .", 4, 0.45, 0.0, 0.03, 3),
       Drum(Instrument::Kick, "X . . . . . . . x . x . . . . .", 0.6),
       Drum(Instrument::Snare, ". . . . x . . . . . . . x . . .", 0.25, 0.05, 0.15),
-      Drum(Instrument::Hat, "x . o . x . o . x . o . x . o .", 0.15, 0.3),
+      Drum(Instrument::Hat, "x . o . x . o . x . o . x . o .", 0.22, 0.3),
       Drum(Instrument::Shaker, "o o x o o o x o o o x o o o x o", 0.07, -0.3),
   };
   return s;

@@ -30,7 +30,7 @@ Song TitleSong() {
               "00000000 00000000 11111111", 0.3),
       Drum(Instrument::Kick, "X . . . . . x . x . . . . . . .", 0.7),
       Drum(Instrument::Clap, ". . . . x . . . . . . . x . . .", 0.3, 0.0, 0.2),
-      Drum(Instrument::Hat, "x . o . x . o . x . o . x . o x", 0.22, 0.3),
+      Drum(Instrument::Hat, "x . o . x . o . x . o . x . o x", 0.3, 0.3),
       Drum(Instrument::Shaker, "o o x o o o x o o o x o o o x o", 0.12, -0.35),
       Drum(Instrument::OpenHat, ". . . . . . . . . . . . . . x .", 0.12, 0.3, 0.1, "00010001"),
   };
@@ -63,7 +63,7 @@ Song NormalModeSong() {
       Pattern(PartKind::Arp, Instrument::Pluck, "0 . 2 . 1 . 3 . 2 . 4 . 3 . 1 .", 4, 0.1, -0.4, 0.3, 5, "", 0.35),
       Drum(Instrument::Kick, "X . . . . . . x . . x . . . . .", 0.6),
       Drum(Instrument::Snare, ". . . . x . . . . . . . x . . o", 0.28, 0.05, 0.15),
-      Drum(Instrument::Hat, "x . x o x . x o x . x o x . x o", 0.16, 0.3),
+      Drum(Instrument::Hat, "x . x o x . x o x . x o x . x o", 0.24, 0.3),
       Drum(Instrument::Shaker, ". o x o . o x o . o x o . o x o", 0.1, -0.3),
   };
   return s;
@@ -95,7 +95,7 @@ Song SpeedModeSong() {
       Pattern(PartKind::Chord, Instrument::Pad, "x - - - - - - -", 2, 0.1, -0.2, 0.4, 4),
       Drum(Instrument::Kick, "X . . . x . . . X . . . x . . .", 0.7),
       Drum(Instrument::Clap, ". . . . x . . . . . . . x . . .", 0.3, 0.0, 0.15),
-      Drum(Instrument::Hat, "x o x o x o x o x o x o x o x o", 0.16, 0.3),
+      Drum(Instrument::Hat, "x . x o x . x o x . x o x . x o", 0.24, 0.3),
       Drum(Instrument::OpenHat, ". . x . . . x . . . x . . . x .", 0.08, -0.3),
       Drum(Instrument::Tom, ". . . . . . . . . . . . x . x x", 0.35, -0.2, 0.1, "00000001", 140),
   };

@@ -123,11 +123,11 @@ std::vector<int> Pitches(const Part& part, const std::string& token, const Chord
   return {};
 }
 
-double Velocity(const Part& part, const std::string& token, int stepInBar, Noise& noise) {
+double Velocity(const Part& part, const std::string& token, int stepInBar, Noise& jitter) {
   double v = 0.8;
   if (part.kind == PartKind::Drum) v = token[0] == 'X' ? 1.0 : token[0] == 'o' ? 0.45 : 0.8;
   if (stepInBar == 0) v += 0.05;
-  return std::clamp(v + 0.04 * noise.Next(), 0.0, 1.0);
+  return std::clamp(v + 0.04 * jitter.Next(), 0.0, 1.0);
 }
 
 // Ping-pong echo of a mono send: the first repeat on the left, the next on the right.
@@ -188,12 +188,11 @@ ChordTones ParseChord(const std::string& symbol) {
   return c;
 }
 
-Audio RenderSong(const Song& song, double tailSeconds) {
-  const int loopFrames = Frames(song.Seconds());
-  Audio dry = Audio::Stereo(loopFrames + Frames(tailSeconds));
+Audio RenderPasses(const Song& song, int passes, double tailSeconds) {
+  const double songSeconds = song.Seconds();
+  Audio dry = Audio::Stereo(Frames(songSeconds * passes + tailSeconds));
   std::vector<float> roomSend(dry.FrameCount(), 0.0f), echoSend(dry.FrameCount(), 0.0f);
   ChordTrack chords(song);
-  Noise noise(song.seed);
 
   for (size_t p = 0; p < song.parts.size(); ++p) {
     const Part& part = song.parts[p];
@@ -207,22 +206,26 @@ Audio RenderSong(const Song& song, double tailSeconds) {
                                       : tokens.size() % stepsPerBar != 0)
       throw std::runtime_error("part " + std::to_string(p) + " has " + std::to_string(tokens.size()) +
                                " steps, which does not fit bars of " + std::to_string(stepsPerBar));
-    for (long s = 0; s < totalSteps; ++s) {
+    for (long g = 0; g < totalSteps * passes; ++g) {
+      // Everything about a note depends on its place in the song, not the pass, so
+      // every pass is the same and the passes of a loop are indistinguishable.
+      const long s = g % totalSteps;
       const std::string& tok = tokens[s % tokens.size()];
       if (tok == "-" || tok == ".") continue;
       long bar = s / stepsPerBar;
       if (!PlaysInBar(part, bar)) continue;
       int holdSteps = 1;
       while (holdSteps < static_cast<int>(tokens.size()) && tokens[(s + holdSteps) % tokens.size()] == "-") ++holdSteps;
-      double start = s * stepSeconds;
+      // Each pass starts on a whole frame, so every pass places its notes identically.
+      const int at = Frames(songSeconds) * static_cast<int>(g / totalSteps) + Frames(s * stepSeconds);
       double hold = holdSteps * stepSeconds * 0.92;
-      double vel = Velocity(part, tok, static_cast<int>(s % stepsPerBar), noise);
       uint32_t seed = song.seed * 7919u + static_cast<uint32_t>(p) * 104729u + static_cast<uint32_t>(s) * 31u + 1u;
-      for (int midi : Pitches(part, tok, chords.At(start + 1e-6))) {
+      Noise jitter(seed);
+      double vel = Velocity(part, tok, static_cast<int>(s % stepsPerBar), jitter);
+      for (int midi : Pitches(part, tok, chords.At(s * stepSeconds + 1e-6))) {
         double hz = part.kind == PartKind::Drum ? (part.pitchHz > 0 ? part.pitchHz : 120.0)
                                                 : MidiToHz(midi + song.transpose);
         auto note = RenderNote(part.instrument, hz, hold, vel, seed++);
-        int at = Frames(start);
         dry.Mix(note, at, part.gain, part.pan);
         for (size_t i = 0; i < note.size() && at + i < roomSend.size(); ++i) {
           roomSend[at + i] += static_cast<float>(note[i] * part.gain * part.reverb);
@@ -239,12 +242,29 @@ Audio RenderSong(const Song& song, double tailSeconds) {
   dry.MixAudio(wet, 0, song.roomLevel);
   AddEcho(dry, echoSend, Frames(60.0 / song.bpm * song.echoBeats), song.echoFeedback, song.echoLevel);
 
-  // Rumble below the bass only costs headroom.
-  for (auto& c : dry.ch) Biquad::HighPass(30).Run(c);
-  if (song.loop) {
-    WrapLoop(dry, loopFrames);
-  } else {
-    FadeEnds(dry, 0.0, std::min(tailSeconds, 2.0));
+  for (auto& c : dry.ch) {
+    Biquad::HighPass(30).Run(c);  // rumble below the bass only costs headroom
+    Biquad::HighShelf(song.airHz, song.airDb).Run(c);
   }
   return dry;
+}
+
+Audio RenderSong(const Song& song, double tailSeconds) {
+  Audio out = RenderPasses(song, 1, tailSeconds);
+  if (song.loop) {
+    WrapLoop(out, Frames(song.Seconds()));
+  } else {
+    FadeEnds(out, 0.0, std::min(tailSeconds, 2.0));
+  }
+  return out;
+}
+
+double LoopSeamErrorDb(const Song& song, double tailSeconds) {
+  Audio loop = RenderSong(song, tailSeconds);
+  Audio reference = RenderPasses(song, 3, 0.0);
+  const int n = loop.FrameCount();
+  double worst = 0;
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(static_cast<double>(loop.ch[c][i]) - reference.ch[c][n + i]));
+  return GainToDb(worst / std::max(Peak(loop), 1e-12));
 }

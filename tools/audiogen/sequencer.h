@@ -46,6 +46,7 @@ struct Song {
   std::vector<Part> parts;
   double roomSize = 0.75, roomDamping = 0.4, roomLevel = 0.35;
   double echoBeats = 0.75, echoFeedback = 0.35, echoLevel = 0.3;
+  double airHz = 3000, airDb = 4.0;  // master high shelf: presence and sparkle on top
   uint32_t seed = 1;
   bool loop = true;
 
@@ -56,6 +57,12 @@ struct Song {
 // Renders the song in stereo. A looping song is exactly Seconds() long with its tail
 // wrapped onto the start; a one-shot keeps its tail (tailSeconds) with a gentle fade.
 Audio RenderSong(const Song& song, double tailSeconds = 6.0);
+// The song played passes times in a row without wrapping, tail included.
+Audio RenderPasses(const Song& song, int passes, double tailSeconds);
+// How far a looping render strays from the steady state of the song played over and
+// over (the middle of three passes), in dB below the loop's peak; the seam is clean
+// when this is far below audibility (below -60 dB).
+double LoopSeamErrorDb(const Song& song, double tailSeconds = 6.0);
 
 // Chord tones (semitones above C of octave -1, i.e. MIDI numbers of octave 0 base)
 // of a chord symbol such as "C", "Am7", "Fmaj7", "G7", "Dsus4", "Bb", "E/G#".

@@ -144,8 +144,10 @@ Audio JeltPop(int level) {
   out.Mix(Bubble(hz * 1.5, 0.07, 110 + level, 0.6), Frames(0.035), 0.3);
   out.Mix(Bubble(hz * 2.0, 0.06, 120 + level, 0.5), Frames(0.07), 0.2);
   if (level >= 4) {
-    // The big cascades get a bell on top.
-    out.Mix(RenderNote(Instrument::Glock, hz * 2, 0.05, 0.7, 130 + level), Frames(0.01), 0.12 * (level - 3));
+    // The big cascades get a short bell on top.
+    auto bell = RenderNote(Instrument::Glock, hz * 2, 0.05, 0.7, 130 + level);
+    for (size_t i = 0; i < bell.size(); ++i) bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.12)));
+    out.Mix(bell, Frames(0.01), 0.12 * (level - 3));
   }
   return out;
 }
