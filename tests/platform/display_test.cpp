@@ -83,10 +83,11 @@ TEST_F(Display, AChangeOfModeKeepsTheDrawState) {
 }
 
 TEST_F(Display, ClosingGoesBackToTheHeadlessRenderer) {
+  Graphics* headless = &Gfx();
   OpenDisplay(DisplayMode{});
-  Graphics* display = &Gfx();
+  EXPECT_NE(&Gfx(), headless);
   CloseDisplay();
-  EXPECT_NE(&Gfx(), display);
+  EXPECT_EQ(&Gfx(), headless);
   EXPECT_EQ(Gfx().Width(), 800);
   Gfx().DrawRect(0, 0, 1, 1);  // still drawable
   CloseDisplay();              // closing twice is harmless
