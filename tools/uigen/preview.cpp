@@ -65,12 +65,24 @@ int main(int argc, char** argv) {
   cairo_t* cr = canvas->Cr();
   SetLinearSource(cr, 0, 0, 0, canvas->Height(), {{0, Hex(0x3b7fd0)}, {1, Hex(0x7bd36a)}});
   cairo_paint(cr);
-  // Pictures laid out by the caller, in order, each at its top-left.
-  for (int i = fonts ? 4 : 3; i + 2 < argc; i += 3) {
+  // Pictures laid out by the caller, in order, each at its top-left; "@Font X Y TEXT" draws
+  // a line of text with one of the bitmap fonts instead.
+  for (int i = fonts ? 4 : 3; i + 2 < argc;) {
+    if (argv[i][0] == '@' && i + 3 < argc) {
+      const std::string font = argv[i] + 1;
+      cairo_surface_t* pic = Load(assets / "embedded" / "Fonts" / (font + ".png"));
+      const FontMetrics m = ReadMetrics(assets / "disk" / "Fonts" / (font + ".ini"));
+      DrawLine(cr, pic, m, argv[i + 3], std::atof(argv[i + 1]), std::atof(argv[i + 2]), 1,
+               palette::kWhite);
+      cairo_surface_destroy(pic);
+      i += 4;
+      continue;
+    }
     cairo_surface_t* pic = Load(assets / "embedded" / argv[i]);
     cairo_set_source_surface(cr, pic, std::atof(argv[i + 1]), std::atof(argv[i + 2]));
     cairo_paint(cr);
     cairo_surface_destroy(pic);
+    i += 3;
   }
   if (!fonts) {
     canvas->WritePng(argv[2]);

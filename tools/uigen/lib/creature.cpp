@@ -79,6 +79,10 @@ void DrawCreature(Canvas& canvas, double cx, double cy, double r, const Creature
   cairo_restore(cr);
   SetSource(cr, Hex(0xffffff, 0.7));
   cairo_fill(cr);
+  if (!look.face) {
+    cairo_restore(cr);
+    return;
+  }
   // Eyes and mouth.
   Eye(cr, cx - r * 0.33, cy - r * 0.12, r * 0.3, look.lookX, look.lookY);
   Eye(cr, cx + r * 0.33, cy - r * 0.12, r * 0.3, look.lookX, look.lookY);

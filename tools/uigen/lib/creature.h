@@ -8,6 +8,7 @@ struct CreatureLook {
   Rgba top, bottom;
   double lookX = 0, lookY = 0;  // pupil offset, -1..1
   bool smile = true;
+  bool face = true;  // eyes, mouth and cheeks
 };
 
 // Draws a creature centred at (cx, cy) whose body is about 2r wide.

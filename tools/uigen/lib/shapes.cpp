@@ -53,7 +53,7 @@ void Well(Canvas& canvas, const Box& b, unsigned seed, double bubbles) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> ux(b.x, b.x + b.w), uy(b.y, b.y + b.h);
   std::uniform_real_distribution<double> ur(4, 22), ua(0.025, 0.07);
-  const int count = static_cast<int>(bubbles * b.w * b.h / 5000) + 2;
+  const int count = static_cast<int>(bubbles * b.w * b.h / 8000) + 2;
   for (int i = 0; i < count; ++i) {
     const double x = ux(rng), y = uy(rng), r = ur(rng), a = ua(rng);
     cairo_new_path(cr);

@@ -27,6 +27,8 @@ void ApplyFontOptions(PangoContext* ctx) {
   cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(ctx, opts);
   cairo_font_options_destroy(opts);
+  // Fractional advances: the bitmap fonts round each glyph's cell themselves.
+  pango_context_set_round_glyph_positions(ctx, FALSE);
 }
 
 // A layout of the text in the display font; caller unrefs.
@@ -50,6 +52,7 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double pixelSize,
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
+  pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);  // lines of a banner centred
   pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
   return layout;
 }

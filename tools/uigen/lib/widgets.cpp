@@ -273,9 +273,13 @@ std::shared_ptr<Canvas> SelectCursor(int size, double border) {
   return c;
 }
 
+// The piece behind the puzzle group numbers: a pale jelly drop without a face, so the green
+// number drawn over it stays readable.
 std::shared_ptr<Canvas> UiJelt() {
   auto c = Canvas::Create(60, 60);
-  DrawCreature(*c, 30, 32, 24, {Hex(0xb4ff7a), Hex(0x2f9e22)});
+  CreatureLook look{Hex(0xffffff), Hex(0xa6ec78)};
+  look.face = false;
+  DrawCreature(*c, 30, 32, 25, look);
   return c;
 }
 
