@@ -256,6 +256,11 @@ void FadeEnds(Audio& a, double inSeconds, double outSeconds) {
   }
 }
 
+void FadeTail(std::vector<float>& samples, double seconds) {
+  int n = static_cast<int>(samples.size()), f = std::min(n, Frames(seconds));
+  for (int i = 0; i < f; ++i) samples[n - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / f));
+}
+
 void TrimSilence(Audio& a, double thresholdDb, double padSeconds) {
   double limit = Peak(a) * DbToGain(thresholdDb);
   int n = a.FrameCount(), first = n, last = -1;

@@ -122,6 +122,8 @@ double MaxWindowRms(const Audio& a, double windowSeconds = 0.05);
 
 // Linear fades at the ends (click-free starts and ends of one-shot sounds).
 void FadeEnds(Audio& a, double inSeconds, double outSeconds);
+// Raised-cosine fade over the last seconds of a signal, so a cut-off never clicks.
+void FadeTail(std::vector<float>& samples, double seconds);
 // Cuts silence (below thresholdDb of the peak) from both ends, keeping padding.
 void TrimSilence(Audio& a, double thresholdDb, double padSeconds);
 // Memoryless soft limiter: linear below knee, tanh-shaped above it, never past ceiling.

@@ -26,6 +26,7 @@ std::vector<float> Partials(double hz, double length, const std::vector<Partial>
   }
   int a = std::max(1, Frames(attack));
   for (int i = 0; i < std::min(a, n); ++i) out[i] *= static_cast<float>(i) / a;
+  FadeTail(out, length * 0.3);
   return out;
 }
 
@@ -237,7 +238,7 @@ std::vector<float> RenderNote(Instrument instrument, double hz, double hold, dou
       break;
     }
     case Instrument::Glock:
-      out = Partials(hz, 2.0, {{1.0, 1.0, 0.9}, {2.76, 0.35, 0.3}, {5.4, 0.18, 0.12}, {8.93, 0.08, 0.05}}, 0.001);
+      out = Partials(hz, 3.0, {{1.0, 1.0, 0.9}, {2.76, 0.35, 0.3}, {5.4, 0.18, 0.12}, {8.93, 0.08, 0.05}}, 0.001);
       break;
     case Instrument::EPiano: out = EPiano(hz, hold, v); break;
     case Instrument::Pluck: out = Pluck(hz, hold, v, seed); break;

@@ -90,7 +90,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     j.render = [e, base] {
       Audio a = e.make();
       if (!e.loop) {
-        TrimSilence(a, -50.0, 0.0);
+        TrimSilence(a, -45.0, 0.0);
         FadeEnds(a, 0.002, 0.01);
       }
       MasterClip(a, base, kEffectLevel, e.trimDb);

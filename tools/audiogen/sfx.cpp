@@ -15,6 +15,7 @@ std::vector<float> Sweep(double seconds, const std::function<double(double)>& hz
     phase += hz(t) / kSampleRate;
     phase -= std::floor(phase);
   }
+  FadeTail(out, std::min(0.005, seconds * 0.1));
   return out;
 }
 
@@ -32,6 +33,7 @@ std::vector<float> Bubble(double hz, double seconds, uint32_t seed, double brigh
     double t = static_cast<double>(i) / kSampleRate;
     body[i] += overtone[i] + static_cast<float>(0.35 * brightness * tick.Process(noise.Next()) * Perc(t, 0.004, 0.0005));
   }
+  FadeTail(body, seconds * 0.3);
   return body;
 }
 
@@ -46,6 +48,7 @@ std::vector<float> NoiseSweep(double seconds, uint32_t seed, double q, const std
     filter.Process(noise.Next(), hz(t));
     out[i] = static_cast<float>(filter.band * level(t));
   }
+  FadeTail(out, std::min(0.005, seconds * 0.1));
   return out;
 }
 

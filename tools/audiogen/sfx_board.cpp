@@ -100,6 +100,7 @@ Audio JeltScrambleAll() {
   Audio out = Audio::Stereo(Frames(length + 0.5));
   auto churn = NoiseSweep(length, 71, 1.2, [=](double t) { return 900 + 500 * std::sin(kTwoPi * t / length * 4); },
                           [=](double t) { return 0.35 * (0.8 + 0.2 * std::sin(kTwoPi * t / length * 8)); });
+  Biquad::LowPass(3000).Run(churn);
   out.Mix(churn, 0, 0.7);
   Noise noise(72);
   const int kBlips = 24;
@@ -128,6 +129,7 @@ Audio JeltLock() {
       phase -= std::floor(phase);
     }
     Biquad::LowPass(1400).Run(v);
+    FadeTail(v, 0.03);
     out.Mix(v, Frames(0.015 + 0.11 * k), 0.45);
   }
   return out;
@@ -160,6 +162,7 @@ Audio JeltPopX() {
     out.Mix(Bubble(MidiToHz(notes[k]) * 0.5, 0.16, 200 + k), Frames(0.03 * k), 0.6, -0.7 + 0.28 * k);
   PopShower(out, 0.05, 0.35, 10, 500, 1400, 210, 0.3);
   auto bell = RenderNote(Instrument::Glock, MidiToHz(84), 0.1, 0.8, 220);
+  for (size_t i = 0; i < bell.size(); ++i) bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.25)));
   out.Mix(bell, Frames(0.02), 0.18, 0.2);
   Audio wet = ReverbOf(out, 0.5, 0.5, 0.0);
   out.MixAudio(wet, 0, 0.2);
@@ -181,6 +184,7 @@ Audio Slime() {
   auto goo = NoiseSweep(length, 91, 6.0, [](double t) { return 350 + 250 * std::sin(kTwoPi * 6.5 * t) + 300 * t; }, level);
   auto glide = Sweep(length, [](double t) { return 110 + 70 * t + 18 * std::sin(kTwoPi * 9 * t); },
                      [&](double t) { return 0.4 * level(t); });
+  Biquad::LowPass(1800).Run(goo);  // goo is thick: no hiss above the squelch
   out.Mix(goo, 0, 1.0, -0.3);
   out.Mix(glide, 0, 1.0, 0.0);
   Noise noise(92);

@@ -12,7 +12,12 @@ namespace {
 // Adds an instrument note into a buffer at a time in seconds.
 void Put(Audio& out, Instrument inst, double midi, double at, double hold, double gain, double pan = 0.0,
          uint32_t seed = 1) {
-  out.Mix(RenderNote(inst, MidiToHz(midi), hold, 0.85, seed), Frames(at), gain, pan);
+  auto note = RenderNote(inst, MidiToHz(midi), hold, 0.85, seed);
+  if (inst == Instrument::Glock) {
+    // A bell in a sound effect rings for a moment, not for seconds as it may in music.
+    for (size_t i = 0; i < note.size(); ++i) note[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.45)));
+  }
+  out.Mix(note, Frames(at), gain, pan);
 }
 
 // A short shimmer of random high sparkles, for rewards and magic.
@@ -116,6 +121,7 @@ Audio PointsTally() {
       v[i] = static_cast<float>(s * Perc(t, k == 0 ? 0.03 : 0.035, 0.001));
     }
     Biquad::LowPass(5000).Run(v);
+    FadeTail(v, 0.012);
     out.Mix(v, Frames(k * 0.035), 0.5);
   }
   return out;
