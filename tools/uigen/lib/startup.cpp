@@ -156,7 +156,9 @@ void GameSplash(const fs::path& path) {
     look.lookY = -0.7;
     DrawCreature(*c, x, y, r, look);
   }
-  auto title = RenderWord({"Title", "Wimsels", 640, 230}, WordLook::kLogo);
+  WordSpec big{"Title", "Wimsels", 640, 230};
+  big.size = 150;
+  auto title = RenderWord(big, WordLook::kLogo);
   Paint(*c, *title, 80, 60);
   TextStyle by;
   by.outline = Hex(0x1a3a80);
@@ -164,7 +166,7 @@ void GameSplash(const fs::path& path) {
   by.shadowDy = 2;
   const std::string line = "a Quorvane game";
   const TextBox tb = MeasureText(line, 26);
-  DrawStyledText(*c, line, 26, by, 400 - tb.inkX - tb.inkW / 2, 288);
+  DrawStyledText(*c, line, 26, by, 400 - tb.inkX - tb.inkW / 2, 300);
   c->WritePng(path);
 }
 

@@ -283,9 +283,11 @@ std::shared_ptr<Canvas> UiJelt() {
   return c;
 }
 
-std::shared_ptr<Canvas> BlackPixel() {
+// Scaled up for the dimming veil and the bands behind tab rows: a near-black violet, so both
+// sit in the panels' colour family.
+std::shared_ptr<Canvas> DarkPixel() {
   auto c = Canvas::Create(1, 1);
-  cairo_set_source_rgba(c->Cr(), 0, 0, 0, 1);
+  SetSource(c->Cr(), Hex(0x0e0620));
   cairo_paint(c->Cr());
   return c;
 }
@@ -307,7 +309,7 @@ void WriteWidgets(const fs::path& embeddedRoot, const fs::path& /*diskRoot*/) {
   Save(GoldStar(40), dir, "Star");
   Save(UiJelt(), dir, "Jelt");
   Save(PadLock(), dir, "Puzzle_Lock");
-  Save(BlackPixel(), dir, "Pixel");
+  Save(DarkPixel(), dir, "Pixel");
   Save(Arrow(180), dir, "Arrow_Left");
   Save(Arrow(0), dir, "Arrow_Right");
   Save(Arrow(90), dir, "Arrow_Down");

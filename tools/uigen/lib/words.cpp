@@ -50,7 +50,7 @@ Look LookFor(WordLook look) {
       gold.shadowDy = 5;
       gold.shadowBlur = 4;
       gold.gloss = 0.45;
-      return {look == WordLook::kLogo ? 96.0 : 72.0, gold};
+      return {look == WordLook::kLogo ? 100.0 : 80.0, gold};
     }
   }
   throw std::logic_error("unknown word look");
@@ -78,10 +78,22 @@ const std::vector<std::pair<Rgba, Rgba>> kPieceColours = {
 }  // namespace
 
 std::shared_ptr<Canvas> RenderWord(const WordSpec& spec, WordLook look) {
-  const Look l = LookFor(look);
+  Look l = LookFor(look);
+  if (spec.fillTop.a > 0) {
+    l.style.fillTop = spec.fillTop;
+    l.style.fillBottom = spec.fillBottom;
+  }
+  if (spec.size > l.size) {
+    // A bigger start size keeps the look's proportions: outlines and shadow grow with it.
+    const double k = spec.size / l.size;
+    l.style.outlineWidth *= k;
+    l.style.outerWidth *= k;
+    l.style.shadowDy *= k;
+    l.style.shadowBlur *= k;
+  }
   const TextStyle& style = l.style;
   const double margin = StyleMargin(style);
-  double size = l.size;
+  double size = spec.size > 0 ? spec.size : l.size;
   // A small label may widen its canvas a little past its centring width (moving its centre
   // by at most 5 pixels) before its text has to shrink.
   const int widest = spec.width + (look == WordLook::kSmall && spec.width > 0 ? 10 : 0);
@@ -193,20 +205,27 @@ std::vector<WordSpec> LargeTexts() {
 
 // Banners, centred on the board (x 525) from their layout x, so their widths are fixed.
 std::vector<WordSpec> TitleWords() {
+  // Each kind of moment has its colour: go green, progress gold, bonus pink, praise cyan,
+  // endings red.
+  const Rgba greenTop = Hex(0xeaff8a), greenBottom = Hex(0x3cb82a);
+  const Rgba goldTop = Hex(0xfff27a), goldBottom = Hex(0xff8a1c);
+  const Rgba pinkTop = Hex(0xffd2f4), pinkBottom = Hex(0xe2389c);
+  const Rgba cyanTop = Hex(0xdcfdff), cyanBottom = Hex(0x1f9ee8);
+  const Rgba redTop = Hex(0xffd98a), redBottom = Hex(0xee3424);
   return {
       {"Title_Wimsels", "Wimsels", 430, 150},
-      {"Title_Go", "Go!", 150, 120},
-      {"Title_LevelUp", "Level Up!", 260, 110},
-      {"Title_Level", "Level", 130, 95},  // the level number is drawn below at y 280
-      {"Title_Bonus", "Bonus!", 210, 110},
-      {"Title_BonusRound", "Bonus Round", 320, 110},
-      {"Title_BonusOver", "Bonus\nOver", 200, 150},
-      {"Title_Perfect", "Perfect!", 270, 110},
-      {"Title_GameOver", "Game Over", 360, 120},
-      {"Title_TimesUp", "Time's Up!", 300, 120},
-      {"Title_NoMovesLeft", "No Moves Left", 460, 120},
-      {"Title_PuzzleSolved", "Puzzle\nSolved!", 240, 170},
-      {"Title_SelectNewPuzzle", "Select a\nNew Puzzle", 340, 170},
+      {"Title_Go", "Go!", 150, 120, greenTop, greenBottom},
+      {"Title_LevelUp", "Level Up!", 260, 110, goldTop, goldBottom},
+      {"Title_Level", "Level", 130, 95, goldTop, goldBottom},  // its number goes below, y 280
+      {"Title_Bonus", "Bonus!", 210, 110, pinkTop, pinkBottom},
+      {"Title_BonusRound", "Bonus Round", 320, 110, pinkTop, pinkBottom},
+      {"Title_BonusOver", "Bonus\nOver", 200, 150, pinkTop, pinkBottom},
+      {"Title_Perfect", "Perfect!", 270, 110, cyanTop, cyanBottom},
+      {"Title_GameOver", "Game Over", 360, 120, redTop, redBottom},
+      {"Title_TimesUp", "Time's Up!", 300, 120, redTop, redBottom},
+      {"Title_NoMovesLeft", "No Moves Left", 460, 120, redTop, redBottom},
+      {"Title_PuzzleSolved", "Puzzle\nSolved!", 240, 170, greenTop, greenBottom},
+      {"Title_SelectNewPuzzle", "Select a\nNew Puzzle", 340, 170, goldTop, goldBottom},
   };
 }
 
