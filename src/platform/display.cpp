@@ -69,8 +69,6 @@ void OpenDisplay(const DisplayMode& mode) {
   if (!detail::EnsureSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) Fail(mode, "no video");
   DisplayState& s = State();
   const bool fullScreen = mode.depth != 0;
-  // Smooth scaling when a full-screen desktop is larger than the logical picture.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   // Else SDL backs the software renderer's window surface with a GL texture.
   if (Offscreen()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -86,7 +84,7 @@ void OpenDisplay(const DisplayMode& mode) {
   }
   // The picture and the pointer stay in mode coordinates whatever the real window size.
   SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
-  detail::SetDisplayGraphics(detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height));
+  detail::SetDisplayGraphics(detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen()));
   SDL_ShowCursor(s.pointerShown ? SDL_ENABLE : SDL_DISABLE);
   Gfx().Cls();
 }

@@ -12,6 +12,7 @@ struct SdlGraphics::Core {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
   uint64_t generation = 0;
+  bool smooth = false;  // linear texture filtering (a real window), else nearest
   // Filled rectangles are drawn as this 1 x 1 white texture: SDL's software renderer
   // blends untextured geometry in fewer modes than textured geometry.
   SDL_Texture* white = nullptr;
@@ -43,10 +44,11 @@ struct TextureSet {
   }
 };
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Pixmap& pixels, bool mask) {
+SDL_Texture* Upload(SDL_Renderer* renderer, const Pixmap& pixels, bool mask, bool smooth) {
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            pixels.width, pixels.height);
   if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (mask) {
     std::vector<uint32_t> cut(pixels.pixels);
     for (uint32_t& p : cut) p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0x00FFFFFFu);
@@ -62,12 +64,13 @@ uint8_t Channel(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 }  // namespace
 
 std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
-                                                 int height) {
+                                                 int height, bool smooth) {
   auto graphics = std::make_shared<SdlGraphics>();
   graphics->core_ = std::make_shared<Core>();
   graphics->core_->renderer = renderer;
   graphics->core_->surface = target;
   graphics->core_->generation = NextGeneration();
+  graphics->core_->smooth = smooth;
   graphics->width_ = width;
   graphics->height_ = height;
   graphics->state_.viewW = width;
@@ -98,7 +101,7 @@ SDL_Texture* SdlGraphics::TextureFor(Image& image, bool mask) {
     image.backendVersion = image.Version();
   }
   SDL_Texture*& slot = mask ? set->mask : set->texture;
-  if (!slot) slot = Upload(core_->renderer, pixels, mask);
+  if (!slot) slot = Upload(core_->renderer, pixels, mask, core_->smooth);
   return slot;
 }
 
@@ -136,6 +139,8 @@ void SdlGraphics::DrawQuad(SDL_Texture* texture, float x, float y, float x0, flo
   for (int i = 0; i < 4; ++i) {
     v[i].position.x = ax + px[i] * c * s.scaleX - py[i] * sn * s.scaleY;
     v[i].position.y = ay + px[i] * sn * s.scaleX + py[i] * c * s.scaleY;
+    // A broken transform (NaN, infinity) draws nothing rather than garbage.
+    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return;
     v[i].color = color;
     v[i].tex_coord.x = tu[i];
     v[i].tex_coord.y = tv[i];
@@ -164,13 +169,16 @@ void SdlGraphics::DrawImageRect(Image& image, float x, float y, float w, float h
   if (!texture) return;
   const float iw = float(image.Width()), ih = float(image.Height());
   const float hx = image.HandleX(), hy = image.HandleY();
-  DrawQuad(texture, x, y, -hx, -hy, w - hx, h - hy, src.x / iw, src.y / ih, (src.x + src.w) / iw,
-           (src.y + src.h) / ih);
+  // Texture coordinates stay inside the texture: a window reaching past the picture
+  // is squeezed onto what exists instead of reading beyond it.
+  auto u = [iw](float px) { return std::isfinite(px) ? std::clamp(px / iw, 0.0f, 1.0f) : 0.0f; };
+  auto v = [ih](float py) { return std::isfinite(py) ? std::clamp(py / ih, 0.0f, 1.0f) : 0.0f; };
+  DrawQuad(texture, x, y, -hx, -hy, w - hx, h - hy, u(src.x), v(src.y), u(src.x + src.w), v(src.y + src.h));
 }
 
 void SdlGraphics::DrawRect(float x, float y, float w, float h) {
   if (!core_->white) {
-    core_->white = Upload(core_->renderer, Pixmap::Create(1, 1, 0xFFFFFFFF), false);
+    core_->white = Upload(core_->renderer, Pixmap::Create(1, 1, 0xFFFFFFFF), false, false);
     if (!core_->white) return;
   }
   DrawQuad(core_->white, x, y, 0, 0, w, h, 0.5f, 0.5f, 0.5f, 0.5f);

@@ -15,8 +15,10 @@ namespace platform::detail {
 class SdlGraphics : public Graphics {
  public:
   // Takes ownership of the renderer and of the surface it draws into (null for a
-  // window renderer). width x height are the logical drawing size.
-  static std::shared_ptr<SdlGraphics> Create(SDL_Renderer* renderer, SDL_Surface* target, int width, int height);
+  // window renderer). width x height are the logical drawing size; smooth filters
+  // scaled and turned images linearly (a window), else exactly by nearest texel.
+  static std::shared_ptr<SdlGraphics> Create(SDL_Renderer* renderer, SDL_Surface* target, int width, int height,
+                                             bool smooth = false);
   ~SdlGraphics() override;
 
   void DrawImage(Image& image, float x, float y) override;

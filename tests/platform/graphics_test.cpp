@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "pixel_check.h"
 
 namespace platform {
@@ -208,6 +210,30 @@ TEST_F(Drawing, ClsClearsEverythingWhateverTheViewport) {
   EXPECT_EQ(out.width, 64);
   EXPECT_EQ(out.height, 64);
   EXPECT_TRUE(PixelIs(out, 40, 40, kBlack, 0));
+}
+
+TEST_F(Drawing, BrokenTransformsAndWindowsStaySafe) {
+  auto image = Solid(8, 8, 0xFFFFFFFF);
+  G().SetTransform(NAN, 1, 1);
+  G().DrawImage(*image, 10, 10);
+  G().SetTransform(0, INFINITY, 1);
+  G().DrawRect(10, 10, 5, 5);
+  G().SetTransform(0, 0, 0);  // collapses to nothing
+  G().DrawImage(*image, 10, 10);
+  G().SetTransform(0, 1, 1);
+  Pixmap out = G().ReadPixels();
+  EXPECT_TRUE(PixelIs(out, 12, 12, kBlack, 0));
+  // A source window past the picture's edge reads only the picture.
+  G().DrawImageRect(*image, 30, 30, 8, 8, SourceRect{4, 4, 100, 100});
+  G().DrawImageRect(*image, 40, 40, 8, 8, SourceRect{-50, NAN, 10, 10});
+  out = G().ReadPixels();
+  EXPECT_TRUE(PixelIs(out, 33, 33, 0xFFFFFFFF));
+  // Colour channels and alpha outside their ranges are clamped.
+  G().SetBlend(kBlendAlpha);
+  G().SetColor(300, -20, 128);
+  G().SetAlpha(7.0f);
+  G().DrawRect(50, 50, 4, 4);
+  EXPECT_TRUE(PixelIs(G().ReadPixels(), 51, 51, Argb(255, 255, 0, 128)));
 }
 
 TEST(GfxService, DefaultIsHeadless800x600AndCanBeReplaced) {
