@@ -136,11 +136,13 @@ std::shared_ptr<Canvas> TickMark() {
   return c;
 }
 
-// The highlight behind the chosen list row, shown at alpha 0.9.
+// The highlight behind the chosen list row, shown at alpha 0.9. The list's text starts 8
+// pixels above the bar's top, so the band fills the upper part of the 31-pixel row step to
+// sit behind the letters.
 std::shared_ptr<Canvas> ScrollBar() {
   auto c = Canvas::Create(350, 31);
   cairo_t* cr = c->Cr();
-  const Box b{1.5, 1.5, 347, 28, 12};
+  const Box b{1.5, 0.5, 347, 23, 11};
   cairo_new_path(cr);
   BoxPath(cr, b);
   SetLinearSource(cr, 0, 0, 350, 0,
@@ -150,7 +152,7 @@ std::shared_ptr<Canvas> ScrollBar() {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_new_path(cr);
-  RoundedRectPath(cr, 8, 4, 334, 10, 5);
+  RoundedRectPath(cr, 8, 3, 334, 8, 4);
   SetSource(cr, Hex(0xffffff, 0.25));
   cairo_fill(cr);
   return c;
