@@ -59,28 +59,30 @@ std::vector<float> EPiano(double hz, double hold, double vel) {
 }
 
 std::vector<float> Pluck(double hz, double hold, double vel, uint32_t seed) {
-  int n = Frames(hold + 1.5);
-  int period = std::max(2, static_cast<int>(std::lround(kSampleRate / hz)));
-  std::vector<float> line(period);
+  // Karplus-Strong: a burst of noise circulates through a delay of one period and a
+  // gentle averaging filter. The averaging adds (1 - b) samples of delay, and the
+  // loop reads its delay line between samples, so high notes stay in tune.
+  const int n = Frames(hold + 1.5);
+  const double b = 0.7 + 0.2 * vel;  // more of the newest sample: a brighter string
+  const double delay = std::max(2.0, kSampleRate / hz - (1.0 - b));
+  const int burst = static_cast<int>(std::ceil(delay));
+  std::vector<float> out(n, 0.0f);
   Noise noise(seed);
-  // A softened excitation gives a rounder, harp-like attack.
-  double prev = 0;
-  for (auto& s : line) {
-    prev = 0.5 * prev + 0.5 * noise.Next();
-    s = static_cast<float>(prev);
-  }
-  std::vector<float> out(n);
-  double brightness = 0.7 + 0.2 * vel;  // more of the current sample: a brighter string
-  size_t pos = 0;
-  double last = 0;
+  double soft = 0;  // a softened burst gives a rounder, harp-like attack
+  auto at = [&](double pos) {
+    if (pos < 0) return 0.0;
+    size_t k = static_cast<size_t>(pos);
+    double f = pos - k;
+    return out[k] * (1 - f) + (f > 0 ? out[k + 1] * f : 0.0);
+  };
   for (int i = 0; i < n; ++i) {
-    double y = line[pos];
-    double next = line[(pos + 1) % period];
-    double avg = 0.996 * (brightness * y + (1 - brightness) * next);
-    last = avg;
-    line[pos] = static_cast<float>(last);
-    pos = (pos + 1) % period;
-    out[i] = static_cast<float>(y);
+    double excite = 0;
+    if (i < burst) {
+      soft = 0.5 * soft + 0.5 * noise.Next();
+      excite = soft;
+    }
+    double fb = 0.996 * (b * at(i - delay) + (1 - b) * at(i - delay - 1));
+    out[i] = static_cast<float>(excite + fb);
   }
   Damp(out, hold, 0.15);
   return out;

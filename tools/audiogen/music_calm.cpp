@@ -13,10 +13,10 @@ Song PuzzleModeSong() {
   s.echoBeats = 0.75;
   s.chords =
       "Dm7 | Bbmaj7 | Fmaj7 | C | Dm7 | Bbmaj7 | Gm7 | A7sus4 A7 |"
-      "Dm7 | Bbmaj7 | Fmaj7 | C | Gm7 | Am7 | Bbmaj7 | A7sus4 A7";
+      "Dm9 | Bbmaj7 | Fmaj7 | C | Gm7 | Am7 | Bbmaj7 | A7sus4 A7";
   const std::string tune =
       "D5 - - - F5 - A5 - | A5 - - - F5 - D5 - | C5 - - - E5 - F5 G5 | E5 - - - - - . . |"
-      "D5 - - - F5 - A5 C6 | D6 - - - C6 - A5 - | Bb5 - - - A5 - G5 F5 | E5 - - - C#5 - . . |"
+      "D5 - - - F5 - A5 C6 | D6 - - - C6 - A5 - | Bb5 - - - G5 - F5 D5 | E5 - - - C#5 - . . |"
       "F5 - E5 - D5 - A4 - | D5 - - - F5 - A5 - | G5 - A5 - C6 - A5 - | G5 - - - E5 - . . |"
       "F5 - G5 - Bb5 - D6 - | C6 - - - A5 - G5 - | F5 - - - D5 - F5 - | E5 - - - - - . . |";
   s.parts = {

@@ -54,7 +54,7 @@ Song NormalModeSong() {
   const std::string b =
       "D6 - C6 Bb5 A5 - F5 - | G5 - - - E5 - C5 - | E5 - A5 - C6 - E6 - | D6 - - - A5 - F5 - |"
       "Bb5 - A5 G5 F5 - D5 - | E5 - A5 - C6 - A5 - | D6 - C6 - Bb5 - A5 - | G5 - - - . . . . |";
-  const std::string end = "A5 - - - F5 - C5 - | D5 - F5 - A5 - C6 - | Bb5 - A5 - G5 - F5 - | E5 - - - G5 - . . |";
+  const std::string end = "A5 - - - F5 - C5 - | D5 - F5 - A5 - C6 - | Bb5 - G5 - D5 - F5 - | E5 - - - G5 - . . |";
   s.parts = {
       Melody(Instrument::Marimba, a + b + end, 0.45, -0.2, 0.25, 0.3, "11111111 11111111 0000"),
       Melody(Instrument::Flute, a + b + end, 0.2, 0.2, 0.3, 0.2, "00000000 11111111 1111"),
