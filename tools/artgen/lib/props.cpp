@@ -38,7 +38,8 @@ void HandPath(cairo_t* cr) {
 
 void DrawGlove(cairo_t* cr, const Rgb& light, const Rgb& dark) {
   cairo_save(cr);
-  cairo_translate(cr, 13.5, 8.0);
+  // The outline's top edge lands on the top of pixel (13, 8).
+  cairo_translate(cr, 13.5, 8.9);
   cairo_rotate(cr, -0.12);
   // Shadow, then glove, shading and the lines of the folded fingers.
   cairo_save(cr);

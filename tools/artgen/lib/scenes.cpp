@@ -161,8 +161,9 @@ std::shared_ptr<Canvas> DrawBackdropHalf(int half) {
 }
 
 std::shared_ptr<Canvas> DrawSlime() {
-  constexpr double kCx = 160, kCy = 120, kA = 153, kB = 113;
-  auto c = Canvas::Create(320, 250);
+  // The game centres the slime on its position, so the core sits at the centre.
+  constexpr double kCx = 160, kCy = 128, kA = 153, kB = 113;
+  auto c = Canvas::Create(320, 256);
   cairo_t* cr = c->Cr();
   // The outline wobbles outwards only, so the ellipse (kA, kB) stays fully covered.
   cairo_new_path(cr);
@@ -176,7 +177,7 @@ std::shared_ptr<Canvas> DrawSlime() {
       const double drip = std::pow(std::max(0.0, std::sin(7 * a + 1.1)), 12) * 14 * std::sin(a);
       y += drip;
     }
-    cairo_line_to(cr, std::min(319.0, std::max(1.0, x)), std::min(249.0, std::max(1.0, y)));
+    cairo_line_to(cr, std::min(319.0, std::max(1.0, x)), std::min(255.0, std::max(1.0, y)));
   }
   cairo_close_path(cr);
   cairo_pattern_t* body = cairo_pattern_create_radial(kCx - 40, kCy - 45, 10, kCx, kCy, kA);
@@ -245,7 +246,9 @@ std::shared_ptr<Canvas> DrawLoadBar() {
 
 namespace {
 
-void LogoBackground(cairo_t* cr, double w, double h, uint32_t seed) {
+// Stars are kept out of the rows [free_top, free_bottom), where the load bar goes.
+void LogoBackground(cairo_t* cr, double w, double h, uint32_t seed, double free_top = 0,
+                    double free_bottom = 0) {
   cairo_pattern_t* bg = cairo_pattern_create_radial(w / 2, h * 0.4, 10, w / 2, h * 0.45, w * 0.75);
   AddStop(bg, 0, Hex(0x6a4ad0));
   AddStop(bg, 0.6, Hex(0x32207a));
@@ -257,6 +260,7 @@ void LogoBackground(cairo_t* cr, double w, double h, uint32_t seed) {
   for (int i = 0; i < int(w * h / 6000); ++i) {
     const double x = random.Range(0, w);
     const double y = random.Range(0, h);
+    if (y > free_top - 6 && y < free_bottom + 6) continue;
     StarPath(cr, x, y, random.Range(1.5, 4), 0.6, 4);
     cairo_set_source_rgba(cr, 1, 1, 1, random.Range(0.2, 0.6));
     cairo_fill(cr);
@@ -279,7 +283,7 @@ void StudioName(cairo_t* cr, double cx, double cy, double size) {
 std::shared_ptr<Canvas> DrawLogoLarge() {
   auto c = Canvas::Create(800, 600);
   cairo_t* cr = c->Cr();
-  LogoBackground(cr, 800, 600, 4242);
+  LogoBackground(cr, 800, 600, 4242, 500, 560);
   StudioName(cr, 400, 215, 118);
   TextStyle sub;
   sub.size = 30;
