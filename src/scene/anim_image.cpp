@@ -6,8 +6,9 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 
-std::shared_ptr<AnimImage> AnimImage::Create(std::shared_ptr<ImageStrip> strip, std::shared_ptr<ImageStrip> backStrip,
-                                             float x, float y, int depth, int frameDelay, int loops) {
+std::shared_ptr<AnimImage> AnimImage::Create(std::shared_ptr<ImageStrip> strip,
+                                             std::shared_ptr<ImageStrip> backStrip, float x, float y,
+                                             int depth, int frameDelay, int loops) {
   auto a = std::make_shared<AnimImage>();
   a->kind_ = kAnimated;
   a->lastFrameTime_ = platform::Millisecs();

@@ -9,8 +9,9 @@
 // layer position + (x + width div 2, y + height div 2).
 class AnimImage : public BaseImage {
  public:
-  static std::shared_ptr<AnimImage> Create(std::shared_ptr<ImageStrip> strip, std::shared_ptr<ImageStrip> backStrip,
-                                           float x, float y, int depth = 0, int frameDelay = 0, int loops = 0);
+  static std::shared_ptr<AnimImage> Create(std::shared_ptr<ImageStrip> strip,
+                                           std::shared_ptr<ImageStrip> backStrip, float x, float y,
+                                           int depth = 0, int frameDelay = 0, int loops = 0);
 
   // Copies the pictures, the properties and the animation (frame, delay, loops,
   // playing), so a cloned sprite goes on playing.

@@ -48,6 +48,15 @@ void BaseImage::CentreHandles(bool withBack) {
   if (withBack && backImage_) backImage_->MidHandle();
 }
 
+void BaseImage::ApplyOwnState(bool withAlpha) {
+  if (ownDrawState_ != 1) return;
+  platform::Graphics& g = platform::Gfx();
+  g.SetColor(red_, green_, blue_);
+  if (withAlpha) g.SetAlpha(alpha_);
+  ApplyCentreOrigin();
+  ApplyTransform();
+}
+
 void BaseImage::ApplyCentreOrigin() {
   if (centreHandle_ != 1) return;
   platform::Gfx().SetOrigin(float(width_ * scaleX_ / 2.0), float(height_ * scaleY_ / 2.0));

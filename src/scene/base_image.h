@@ -58,6 +58,8 @@ class BaseImage : public Drawable {
   void CopyImageTo(BaseImage& copy) const;
   // Centres the handles of the image and, when asked, the back image (midHandle).
   void CentreHandles(bool withBack);
+  // With own state: colour, the alpha when asked, the centre origin and the transform.
+  void ApplyOwnState(bool withAlpha);
   // The origin that puts (x, y) at the scaled image's top-left (centreHandle).
   void ApplyCentreOrigin();
   void ApplyTransform();

@@ -36,7 +36,10 @@ class BitmapText : public BaseImage {
   // Back to one empty, not centred line.
   void Clear();
   // The span in which centred lines are centred.
-  void SetBounds(int left, int right) { boundLeft_ = left; boundRight_ = right; }
+  void SetBounds(int left, int right) {
+    boundLeft_ = left;
+    boundRight_ = right;
+  }
   // Marks the last line as centred.
   void CentreLine() { centred_.back() = 1; }
   // Sum of the line's glyph widths times scaleX.

@@ -22,16 +22,22 @@ void SpiralInTween::Step() {
 std::shared_ptr<EasedCircleTween> EasedCircleTween::Create(std::shared_ptr<Drawable> target, float centreX,
                                                            float centreY, float radius, float startAngle,
                                                            float turns, int steps, int easeType,
-                                                           const EaseParams& params, int durationMs, int delayMs) {
+                                                           const EaseParams& params, int durationMs,
+                                                           int delayMs) {
   auto t = std::make_shared<EasedCircleTween>();
   t->centreX_ = centreX;
   t->centreY_ = centreY;
-  t->radius_ = radius;
-  t->startAngle_ = startAngle;
-  t->angleChange_ = 360.0f * turns - startAngle;
-  t->InitTween(std::move(target), steps, easeType, params, durationMs, delayMs);
-  t->PlaceAt(startAngle);
+  t->Setup(std::move(target), radius, startAngle, turns, steps, easeType, params, durationMs, delayMs);
   return t;
+}
+
+void EasedCircleTween::Setup(std::shared_ptr<Drawable> target, float radius, float startAngle, float turns,
+                             int steps, int easeType, const EaseParams& params, int durationMs, int delayMs) {
+  radius_ = radius;
+  startAngle_ = startAngle;
+  angleChange_ = 360.0f * turns - startAngle;
+  InitTween(std::move(target), steps, easeType, params, durationMs, delayMs);
+  PlaceAt(startAngle);
 }
 
 void EasedCircleTween::PlaceAt(float angle) {
@@ -42,15 +48,12 @@ void EasedCircleTween::PlaceAt(float angle) {
 
 std::shared_ptr<EasedOrbitTween> EasedOrbitTween::Create(std::shared_ptr<Drawable> target,
                                                          std::shared_ptr<Drawable> other, float radius,
-                                                         float startAngle, float turns, int steps, int easeType,
-                                                         const EaseParams& params, int durationMs, int delayMs) {
+                                                         float startAngle, float turns, int steps,
+                                                         int easeType, const EaseParams& params,
+                                                         int durationMs, int delayMs) {
   auto t = std::make_shared<EasedOrbitTween>();
   t->other_ = std::move(other);
-  t->radius_ = radius;
-  t->startAngle_ = startAngle;
-  t->angleChange_ = 360.0f * turns - startAngle;
-  t->InitTween(std::move(target), steps, easeType, params, durationMs, delayMs);
-  t->PlaceAt(startAngle);
+  t->Setup(std::move(target), radius, startAngle, turns, steps, easeType, params, durationMs, delayMs);
   return t;
 }
 

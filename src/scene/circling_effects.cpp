@@ -3,7 +3,8 @@
 #include "scene/circling.h"
 
 void CirclingEffect::Setup(std::shared_ptr<Drawable> target, std::shared_ptr<Drawable> other, float centreX,
-                           float centreY, float radius, float speed, float angle, int durationMs, int delayMs) {
+                           float centreY, float radius, float speed, float angle, int durationMs,
+                           int delayMs) {
   other_ = std::move(other);
   centreX_ = centreX;
   centreY_ = centreY;
@@ -50,36 +51,36 @@ void CirclingEffect::Step() {
   }
 }
 
-std::shared_ptr<OrbitEffect> OrbitEffect::Create(std::shared_ptr<Drawable> target, std::shared_ptr<Drawable> other,
-                                                 float radius, float speed, float angle, int durationMs,
-                                                 int delayMs) {
+std::shared_ptr<OrbitEffect> OrbitEffect::Create(std::shared_ptr<Drawable> target,
+                                                 std::shared_ptr<Drawable> other, float radius, float speed,
+                                                 float angle, int durationMs, int delayMs) {
   auto e = std::make_shared<OrbitEffect>();
   e->Setup(std::move(target), std::move(other), 0, 0, radius, speed, angle, durationMs, delayMs);
   return e;
 }
 
-std::shared_ptr<CircleEffect> CircleEffect::Create(std::shared_ptr<Drawable> target, float centreX, float centreY,
-                                                   float radius, float speed, float angle, int durationMs,
-                                                   int delayMs) {
+std::shared_ptr<CircleEffect> CircleEffect::Create(std::shared_ptr<Drawable> target, float centreX,
+                                                   float centreY, float radius, float speed, float angle,
+                                                   int durationMs, int delayMs) {
   auto e = std::make_shared<CircleEffect>();
   e->Setup(std::move(target), nullptr, centreX, centreY, radius, speed, angle, durationMs, delayMs);
   return e;
 }
 
 std::shared_ptr<SpiralToSpriteEffect> SpiralToSpriteEffect::Create(std::shared_ptr<Drawable> target,
-                                                                   std::shared_ptr<Drawable> other, float radius,
-                                                                   float turns, float speed, float angle,
-                                                                   int durationMs, int delayMs) {
+                                                                   std::shared_ptr<Drawable> other,
+                                                                   float radius, float turns, float speed,
+                                                                   float angle, int durationMs, int delayMs) {
   auto e = std::make_shared<SpiralToSpriteEffect>();
   e->Setup(std::move(target), std::move(other), 0, 0, radius, speed, angle, durationMs, delayMs);
   e->SetSpiral(turns);
   return e;
 }
 
-std::shared_ptr<SpiralToPointEffect> SpiralToPointEffect::Create(std::shared_ptr<Drawable> target, float centreX,
-                                                                 float centreY, float radius, float turns,
-                                                                 float speed, float angle, int durationMs,
-                                                                 int delayMs) {
+std::shared_ptr<SpiralToPointEffect> SpiralToPointEffect::Create(std::shared_ptr<Drawable> target,
+                                                                 float centreX, float centreY, float radius,
+                                                                 float turns, float speed, float angle,
+                                                                 int durationMs, int delayMs) {
   auto e = std::make_shared<SpiralToPointEffect>();
   e->Setup(std::move(target), nullptr, centreX, centreY, radius, speed, angle, durationMs, delayMs);
   e->SetSpiral(turns);

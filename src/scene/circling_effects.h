@@ -32,9 +32,9 @@ class CirclingEffect : public SpriteEffect {
 
 class OrbitEffect : public CirclingEffect {
  public:
-  static std::shared_ptr<OrbitEffect> Create(std::shared_ptr<Drawable> target, std::shared_ptr<Drawable> other,
-                                             float radius, float speed, float angle, int durationMs = 0,
-                                             int delayMs = 0);
+  static std::shared_ptr<OrbitEffect> Create(std::shared_ptr<Drawable> target,
+                                             std::shared_ptr<Drawable> other, float radius, float speed,
+                                             float angle, int durationMs = 0, int delayMs = 0);
 };
 
 class CircleEffect : public CirclingEffect {
@@ -47,8 +47,9 @@ class CircleEffect : public CirclingEffect {
 class SpiralToSpriteEffect : public CirclingEffect {
  public:
   static std::shared_ptr<SpiralToSpriteEffect> Create(std::shared_ptr<Drawable> target,
-                                                      std::shared_ptr<Drawable> other, float radius, float turns,
-                                                      float speed, float angle, int durationMs = 0, int delayMs = 0);
+                                                      std::shared_ptr<Drawable> other, float radius,
+                                                      float turns, float speed, float angle,
+                                                      int durationMs = 0, int delayMs = 0);
 };
 
 class SpiralToPointEffect : public CirclingEffect {

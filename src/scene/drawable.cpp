@@ -65,12 +65,23 @@ std::array<float, 2> Drawable::Corner(int type) const {
   const float cy = float(h / 2.0);
   std::array<float, 2> p;
   switch (type) {
-    case 0: p = {cx, cy}; break;
-    case 1: p = RotatePoint(0, 0, cx, cy, rotation_); break;
-    case 2: p = RotatePoint(w, 0, cx, cy, rotation_); break;
-    case 3: p = RotatePoint(0, h, cx, cy, rotation_); break;
-    case 4: p = RotatePoint(w, h, cx, cy, rotation_); break;
-    default: throw GameError("Invalid corner type.");
+    case 0:
+      p = {cx, cy};
+      break;
+    case 1:
+      p = RotatePoint(0, 0, cx, cy, rotation_);
+      break;
+    case 2:
+      p = RotatePoint(w, 0, cx, cy, rotation_);
+      break;
+    case 3:
+      p = RotatePoint(0, h, cx, cy, rotation_);
+      break;
+    case 4:
+      p = RotatePoint(w, h, cx, cy, rotation_);
+      break;
+    default:
+      throw GameError("Invalid corner type.");
   }
   return {p[0] + x_, p[1] + y_};
 }

@@ -40,8 +40,16 @@ class Drawable {
   float GetAlpha() const { return alpha_; }
   void SetBlend(int blend) { blend_ = blend; }
   int GetBlend() const { return blend_; }
-  void SetColour(int r, int g, int b) { red_ = r; green_ = g; blue_ = b; }
-  void GetColour(int& r, int& g, int& b) const { r = red_; g = green_; b = blue_; }
+  void SetColour(int r, int g, int b) {
+    red_ = r;
+    green_ = g;
+    blue_ = b;
+  }
+  void GetColour(int& r, int& g, int& b) const {
+    r = red_;
+    g = green_;
+    b = blue_;
+  }
   int GetRed() const { return red_; }
   int GetGreen() const { return green_; }
   int GetBlue() const { return blue_; }
@@ -49,18 +57,30 @@ class Drawable {
   // Mode 0 adds (dx, dy) to the position; any other mode does nothing.
   void Move(float dx, float dy, int mode = 0);
   void MoveInt(int dx, int dy, int mode = 0) { Move(float(dx), float(dy), mode); }
-  void SetPosition(float x, float y) { x_ = x; y_ = y; }
+  void SetPosition(float x, float y) {
+    x_ = x;
+    y_ = y;
+  }
   void SetX(float x) { x_ = x; }
   void SetY(float y) { y_ = y; }
-  void GetPosition(float& x, float& y) const { x = x_; y = y_; }
+  void GetPosition(float& x, float& y) const {
+    x = x_;
+    y = y_;
+  }
   float GetX() const { return x_; }
   float GetY() const { return y_; }
   // The position truncated toward zero, as the image kinds draw it.
   int GetXInt() const { return int(x_); }
   int GetYInt() const { return int(y_); }
 
-  void SetSize(int width, int height) { width_ = width; height_ = height; }
-  void GetSize(int& width, int& height) const { width = width_; height = height_; }
+  void SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  void GetSize(int& width, int& height) const {
+    width = width_;
+    height = height_;
+  }
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
 
@@ -68,10 +88,16 @@ class Drawable {
   void SetRotation(float angle) { rotation_ = angle; }
   float GetRotation() const { return rotation_; }
 
-  void SetScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void SetScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void SetScaleX(float sx) { scaleX_ = sx; }
   void SetScaleY(float sy) { scaleY_ = sy; }
-  void GetScale(float& sx, float& sy) const { sx = scaleX_; sy = scaleY_; }
+  void GetScale(float& sx, float& sy) const {
+    sx = scaleX_;
+    sy = scaleY_;
+  }
   float GetScaleX() const { return scaleX_; }
   float GetScaleY() const { return scaleY_; }
 

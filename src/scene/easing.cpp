@@ -71,13 +71,17 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
   const float v = t / (d / 2.0f);
   const float s = params[0];
   switch (type) {
-    case kEaseLinear: return c * u + b;
-    case kEaseQuadIn: return c * u * u + b;
-    case kEaseQuadOut: return -c * u * (u - 2.0f) + b;
+    case kEaseLinear:
+      return c * u + b;
+    case kEaseQuadIn:
+      return c * u * u + b;
+    case kEaseQuadOut:
+      return -c * u * (u - 2.0f) + b;
     case kEaseQuadInOut:
       if (v < 1.0f) return c / 2.0f * v * v + b;
       return -c / 2.0f * ((v - 1.0f) * (v - 3.0f) - 1.0f) + b;
-    case kEaseCubicIn: return c * u * u * u + b;
+    case kEaseCubicIn:
+      return c * u * u * u + b;
     case kEaseCubicOut: {
       const float w = u - 1.0f;
       return c * (w * w * w + 1.0f) + b;
@@ -87,7 +91,8 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
       const float w = v - 2.0f;
       return c / 2.0f * (w * w * w + 2.0f) + b;
     }
-    case kEaseQuartIn: return c * u * u * u * u + b;
+    case kEaseQuartIn:
+      return c * u * u * u * u + b;
     case kEaseQuartOut: {
       const float w = u - 1.0f;
       return -c * (w * w * w * w - 1.0f) + b;
@@ -97,7 +102,8 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
       const float w = v - 2.0f;
       return -c / 2.0f * (w * w * w * w - 2.0f) + b;
     }
-    case kEaseQuintIn: return c * u * u * u * u * u + b;
+    case kEaseQuintIn:
+      return c * u * u * u * u * u + b;
     case kEaseQuintOut: {
       const float w = u - 1.0f;
       return c * (w * w * w * w * w + 1.0f) + b;
@@ -107,9 +113,12 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
       const float w = v - 2.0f;
       return c / 2.0f * (w * w * w * w * w + 2.0f) + b;
     }
-    case kEaseSineIn: return -c * CosDeg(u * 90.0f) + c + b;
-    case kEaseSineOut: return c * SinDeg(u * 90.0f) + b;
-    case kEaseSineInOut: return -c / 2.0f * (CosDeg(u * 180.0f) - 1.0f) + b;
+    case kEaseSineIn:
+      return -c * CosDeg(u * 90.0f) + c + b;
+    case kEaseSineOut:
+      return c * SinDeg(u * 90.0f) + b;
+    case kEaseSineInOut:
+      return -c / 2.0f * (CosDeg(u * 180.0f) - 1.0f) + b;
     case kEaseExpoIn:
       if (t == 0.0f) return b;
       return c * std::exp(10.0f * (u - 1.0f)) + b;
@@ -121,7 +130,8 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
       if (t == d) return b + c;
       if (v < 1.0f) return c / 2.0f * std::exp(10.0f * (v - 1.0f)) + b;
       return c / 2.0f * (2.0f - std::exp(-10.0f * (v - 1.0f))) + b;
-    case kEaseCircIn: return -c * (std::sqrt(1.0f - u * u) - 1.0f) + b;
+    case kEaseCircIn:
+      return -c * (std::sqrt(1.0f - u * u) - 1.0f) + b;
     case kEaseCircOut: {
       const float w = u - 1.0f;
       return c * std::sqrt(1.0f - w * w) + b;
@@ -133,8 +143,10 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
     }
     case kEaseElasticIn:
     case kEaseElasticOut:
-    case kEaseElasticInOut: return Elastic(type, t, b, c, d, params[0], params[1]);
-    case kEaseBackIn: return c * u * u * ((s + 1.0f) * u - s) + b;
+    case kEaseElasticInOut:
+      return Elastic(type, t, b, c, d, params[0], params[1]);
+    case kEaseBackIn:
+      return c * u * u * ((s + 1.0f) * u - s) + b;
     case kEaseBackOut: {
       const float w = u - 1.0f;
       return c * (w * w * ((s + 1.0f) * w + s) + 1.0f) + b;
@@ -145,11 +157,14 @@ float Ease(int type, float t, float b, float c, float d, const EaseParams& param
       const float w = v - 2.0f;
       return c / 2.0f * (w * w * ((s2 + 1.0f) * w + s2) + 2.0f) + b;
     }
-    case kEaseBounceIn: return BounceIn(t, b, c, d);
-    case kEaseBounceOut: return BounceOut(t, b, c, d);
+    case kEaseBounceIn:
+      return BounceIn(t, b, c, d);
+    case kEaseBounceOut:
+      return BounceOut(t, b, c, d);
     case kEaseBounceInOut:
       if (t < d / 2.0f) return BounceIn(2.0f * t, 0.0f, c, d) * 0.5f + b;
       return BounceOut(2.0f * t - d, 0.0f, c, d) * 0.5f + c * 0.5f + b;
-    default: throw GameError("Invalid ease type. " + std::to_string(type));
+    default:
+      throw GameError("Invalid ease type. " + std::to_string(type));
   }
 }

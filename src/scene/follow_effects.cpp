@@ -1,8 +1,9 @@
 #include "scene/follow_effects.h"
 
 std::shared_ptr<FollowEffect> FollowEffect::Create(std::shared_ptr<Drawable> target,
-                                                   std::shared_ptr<Drawable> other, float offsetX, float offsetY,
-                                                   int /*unused*/, int durationMs, int delayMs) {
+                                                   std::shared_ptr<Drawable> other, float offsetX,
+                                                   float offsetY, int /*unused*/, int durationMs,
+                                                   int delayMs) {
   auto e = std::make_shared<FollowEffect>();
   e->other_ = std::move(other);
   e->offsetX_ = offsetX;
@@ -16,8 +17,9 @@ void FollowEffect::Step() {
 }
 
 std::shared_ptr<RotationFollowEffect> RotationFollowEffect::Create(std::shared_ptr<Drawable> target,
-                                                                   std::shared_ptr<Drawable> other, int /*unused*/,
-                                                                   int durationMs, int delayMs) {
+                                                                   std::shared_ptr<Drawable> other,
+                                                                   int /*unused*/, int durationMs,
+                                                                   int delayMs) {
   auto e = std::make_shared<RotationFollowEffect>();
   e->other_ = std::move(other);
   e->Init(std::move(target), durationMs, delayMs);
@@ -25,8 +27,8 @@ std::shared_ptr<RotationFollowEffect> RotationFollowEffect::Create(std::shared_p
 }
 
 std::shared_ptr<SlideEffect> SlideEffect::Create(std::shared_ptr<Drawable> target, float velocityX,
-                                                 float velocityY, int areaWidth, int areaHeight, int durationMs,
-                                                 int delayMs, int finishOnExit) {
+                                                 float velocityY, int areaWidth, int areaHeight,
+                                                 int durationMs, int delayMs, int finishOnExit) {
   auto e = std::make_shared<SlideEffect>();
   e->vx_ = velocityX;
   e->vy_ = velocityY;
@@ -43,7 +45,8 @@ bool SlideEffect::IsOutside() const {
   if (!target_) return true;
   for (int type = 1; type <= 4; ++type) {
     const auto p = target_->Corner(type);
-    const bool inside = p[0] >= 0.0f && p[0] <= float(areaWidth_) && p[1] >= 0.0f && p[1] <= float(areaHeight_);
+    const bool inside =
+        p[0] >= 0.0f && p[0] <= float(areaWidth_) && p[1] >= 0.0f && p[1] <= float(areaHeight_);
     if (inside) return false;
   }
   return true;

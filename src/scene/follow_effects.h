@@ -7,9 +7,9 @@
 class FollowEffect : public SpriteEffect {
  public:
   // unused is accepted for the callers' argument order and has no effect.
-  static std::shared_ptr<FollowEffect> Create(std::shared_ptr<Drawable> target, std::shared_ptr<Drawable> other,
-                                              float offsetX, float offsetY, int unused = 0, int durationMs = 0,
-                                              int delayMs = 0);
+  static std::shared_ptr<FollowEffect> Create(std::shared_ptr<Drawable> target,
+                                              std::shared_ptr<Drawable> other, float offsetX, float offsetY,
+                                              int unused = 0, int durationMs = 0, int delayMs = 0);
 
  protected:
   void Step() override;
@@ -36,9 +36,9 @@ class RotationFollowEffect : public SpriteEffect {
 // the opposite side, on the line of motion through its starting position.
 class SlideEffect : public SpriteEffect {
  public:
-  static std::shared_ptr<SlideEffect> Create(std::shared_ptr<Drawable> target, float velocityX, float velocityY,
-                                             int areaWidth, int areaHeight, int durationMs = 0, int delayMs = 0,
-                                             int finishOnExit = 0);
+  static std::shared_ptr<SlideEffect> Create(std::shared_ptr<Drawable> target, float velocityX,
+                                             float velocityY, int areaWidth, int areaHeight,
+                                             int durationMs = 0, int delayMs = 0, int finishOnExit = 0);
   // Every corner of the target lies outside the area.
   bool IsOutside() const;
 

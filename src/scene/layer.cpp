@@ -56,22 +56,18 @@ void Layer::ResetDrawState() {
 
 void Layer::Draw() {
   if (!IsVisible()) return;
-  platform::Graphics& g = platform::Gfx();
-  const bool faded = alpha_ < 1.0f;
-  if (faded) {
-    g.SetAlpha(alpha_);
-    g.SetBlend(platform::kBlendAlpha);
-  }
-  // By index, so an image's drawing that changed the layer could not invalidate the walk.
-  const auto& images = images_.Items();
-  for (size_t i = 0; i < images.size(); ++i) {
-    const std::shared_ptr<BaseImage> image = images[i];
-    image->SetOwnDrawState(0);
-    ApplyDrawState(*image);
-    image->Draw();
-    ResetDrawState();
-    image->SetOwnDrawState(1);
-    g.SetBlend(platform::kBlendLight);
-  }
-  if (faded) g.SetBlend(platform::kBlendSolid);
+  DrawFaded(alpha_, [this] {
+    platform::Graphics& g = platform::Gfx();
+    // By index, so an image's drawing that changed the layer could not invalidate the walk.
+    const auto& images = images_.Items();
+    for (size_t i = 0; i < images.size(); ++i) {
+      const std::shared_ptr<BaseImage> image = images[i];
+      image->SetOwnDrawState(0);
+      ApplyDrawState(*image);
+      image->Draw();
+      ResetDrawState();
+      image->SetOwnDrawState(1);
+      g.SetBlend(platform::kBlendLight);
+    }
+  });
 }

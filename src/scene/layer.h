@@ -2,8 +2,23 @@
 #include <memory>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "scene/base_image.h"
 #include "scene/depth_list.h"
+
+// Runs draw between the blend changes of a group faded below alpha 1: the group's alpha
+// with the alpha blend before, blend 2 after.
+template <class DrawFn>
+void DrawFaded(float alpha, DrawFn&& draw) {
+  platform::Graphics& g = platform::Gfx();
+  const bool faded = alpha < 1.0f;
+  if (faded) {
+    g.SetAlpha(alpha);
+    g.SetBlend(platform::kBlendAlpha);
+  }
+  draw();
+  if (faded) g.SetBlend(platform::kBlendSolid);
+}
 
 // A drawable group of images in depth order, clipped to the layer's viewport and
 // drawn with the layer's colour, alpha, offset, rotation and scale combined into each

@@ -29,13 +29,8 @@ void LayerStack::Clear() {
 
 void LayerStack::Draw() {
   if (!IsVisible()) return;
-  platform::Graphics& g = platform::Gfx();
-  const bool faded = alpha_ < 1.0f;
-  if (faded) {
-    g.SetAlpha(alpha_);
-    g.SetBlend(platform::kBlendAlpha);
-  }
-  const auto& layers = layers_.Items();
-  for (size_t i = 0; i < layers.size(); ++i) layers[i]->Draw();
-  if (faded) g.SetBlend(platform::kBlendSolid);
+  DrawFaded(alpha_, [this] {
+    const auto& layers = layers_.Items();
+    for (size_t i = 0; i < layers.size(); ++i) layers[i]->Draw();
+  });
 }

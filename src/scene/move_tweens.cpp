@@ -1,7 +1,8 @@
 #include "scene/move_tweens.h"
 
-std::shared_ptr<MoveToTween> MoveToTween::Create(std::shared_ptr<Drawable> target, float x, float y, int steps,
-                                                 int easeType, const EaseParams& params, int /*ms*/, int delayMs) {
+std::shared_ptr<MoveToTween> MoveToTween::Create(std::shared_ptr<Drawable> target, float x, float y,
+                                                 int steps, int easeType, const EaseParams& params,
+                                                 int /*ms*/, int delayMs) {
   auto t = std::make_shared<MoveToTween>();
   t->startX_ = target->GetX();
   t->startY_ = target->GetY();

@@ -25,7 +25,8 @@ class MoveToAndBackTween : public Tween {
  public:
   static std::shared_ptr<MoveToAndBackTween> Create(std::shared_ptr<Drawable> target, float x, float y,
                                                     int stepsPerLeg, int repeats, int easeType,
-                                                    const EaseParams& params = {}, int ms = 0, int delayMs = 0);
+                                                    const EaseParams& params = {}, int ms = 0,
+                                                    int delayMs = 0);
   int GetLegsLeft() const { return legs_; }
 
  protected:

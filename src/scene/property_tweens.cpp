@@ -2,9 +2,9 @@
 
 #include "platform/clock.h"
 
-std::shared_ptr<EasedSpinTween> EasedSpinTween::Create(std::shared_ptr<Drawable> target, float turns, int steps,
-                                                       int easeType, const EaseParams& params, int /*ms*/,
-                                                       int delayMs) {
+std::shared_ptr<EasedSpinTween> EasedSpinTween::Create(std::shared_ptr<Drawable> target, float turns,
+                                                       int steps, int easeType, const EaseParams& params,
+                                                       int /*ms*/, int delayMs) {
   auto t = std::make_shared<EasedSpinTween>();
   t->start_ = target->GetRotation();
   t->end_ = 360.0f * turns;
@@ -13,9 +13,9 @@ std::shared_ptr<EasedSpinTween> EasedSpinTween::Create(std::shared_ptr<Drawable>
   return t;
 }
 
-std::shared_ptr<ScaleToTween> ScaleToTween::Create(std::shared_ptr<Drawable> target, float scaleX, float scaleY,
-                                                   int steps, int easeType, const EaseParams& params, int /*ms*/,
-                                                   int delayMs) {
+std::shared_ptr<ScaleToTween> ScaleToTween::Create(std::shared_ptr<Drawable> target, float scaleX,
+                                                   float scaleY, int steps, int easeType,
+                                                   const EaseParams& params, int /*ms*/, int delayMs) {
   auto t = std::make_shared<ScaleToTween>();
   t->startX_ = target->GetScaleX();
   t->startY_ = target->GetScaleY();
@@ -28,7 +28,8 @@ std::shared_ptr<ScaleToTween> ScaleToTween::Create(std::shared_ptr<Drawable> tar
 }
 
 std::shared_ptr<FadeToTween> FadeToTween::Create(std::shared_ptr<Drawable> target, float alpha, int steps,
-                                                 int easeType, const EaseParams& params, int /*ms*/, int delayMs) {
+                                                 int easeType, const EaseParams& params, int /*ms*/,
+                                                 int delayMs) {
   auto t = std::make_shared<FadeToTween>();
   t->start_ = target->GetAlpha();
   t->end_ = alpha;

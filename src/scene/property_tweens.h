@@ -23,8 +23,8 @@ class EasedSpinTween : public Tween {
 class ScaleToTween : public Tween {
  public:
   static std::shared_ptr<ScaleToTween> Create(std::shared_ptr<Drawable> target, float scaleX, float scaleY,
-                                              int steps, int easeType, const EaseParams& params = {}, int ms = 0,
-                                              int delayMs = 0);
+                                              int steps, int easeType, const EaseParams& params = {},
+                                              int ms = 0, int delayMs = 0);
 
  protected:
   void Step() override { target_->SetScale(EaseAt(startX_, changeX_), EaseAt(startY_, changeY_)); }
@@ -54,8 +54,8 @@ class FadeToTween : public Tween {
 class ColourToTween : public Tween {
  public:
   static std::shared_ptr<ColourToTween> Create(std::shared_ptr<Drawable> target, int red, int green, int blue,
-                                               int steps, int repeats, int easeType, const EaseParams& params = {},
-                                               int ms = 0, int delayMs = 0);
+                                               int steps, int repeats, int easeType,
+                                               const EaseParams& params = {}, int ms = 0, int delayMs = 0);
   int GetRepeats() const { return repeats_; }
 
  protected:

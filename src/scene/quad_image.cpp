@@ -20,10 +20,7 @@ std::shared_ptr<QuadImage> QuadImage::Create(const platform::Pixmap& pixmap, int
 
 void QuadImage::ApplyDrawState() {
   CentreHandles(false);
-  if (ownDrawState_ != 1) return;
-  platform::Gfx().SetColor(red_, green_, blue_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(false);
 }
 
 void QuadImage::Draw() {

@@ -20,7 +20,10 @@ class QuadImage : public BaseImage {
   void Draw() override;
   void ApplyDrawState() override;
 
-  void SetOffset(int x, int y) { offsetX_ = x; offsetY_ = y; }
+  void SetOffset(int x, int y) {
+    offsetX_ = x;
+    offsetY_ = y;
+  }
   int GetOffsetX() const { return offsetX_; }
   int GetOffsetY() const { return offsetY_; }
   void SetAngle(double angle) { angle_ = angle; }

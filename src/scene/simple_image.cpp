@@ -22,10 +22,7 @@ std::shared_ptr<Drawable> SimpleImage::Clone() {
 
 void SimpleImage::ApplyDrawState() {
   CentreHandles(false);
-  if (ownDrawState_ != 1) return;
-  platform::Gfx().SetColor(red_, green_, blue_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(false);
 }
 
 void SimpleImage::Draw() {

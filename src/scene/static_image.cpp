@@ -25,12 +25,7 @@ std::shared_ptr<Drawable> StaticImage::Clone() {
 
 void StaticImage::ApplyDrawState() {
   CentreHandles(true);
-  if (ownDrawState_ != 1) return;
-  platform::Graphics& g = platform::Gfx();
-  g.SetColor(red_, green_, blue_);
-  g.SetAlpha(alpha_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(true);
 }
 
 void StaticImage::Draw() {

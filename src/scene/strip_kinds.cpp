@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "scene/static_image.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ void StripButton::ApplyDrawState() {
     if (strip_ && strip_->GetImage()) strip_->GetImage()->MidHandle();
     if (backStrip_ && backStrip_->GetImage()) backStrip_->GetImage()->MidHandle();
   }
-  if (ownDrawState_ != 1) return;
-  platform::Graphics& g = platform::Gfx();
-  g.SetColor(red_, green_, blue_);
-  g.SetAlpha(alpha_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(true);
 }
 
 void StripButton::Draw() {
@@ -97,11 +93,7 @@ bool StripButton::MouseLeft(int mx, int my, int offsetX, int offsetY) {
   return false;
 }
 
-bool StripButton::MouseClicked() {
-  platform::Input& in = platform::In();
-  if (in.MouseHit(1) != 0) return true;
-  return in.MouseHit(2) != 0;
-}
+bool StripButton::MouseClicked() { return StaticImage::MouseClicked(); }
 
 bool StripButton::MouseDown() { return platform::In().MouseDown(1); }
 

@@ -7,14 +7,18 @@
 // 2 pressed). The game itself builds its buttons from static images.
 class StripButton : public BaseImage {
  public:
-  static std::shared_ptr<StripButton> Create(std::shared_ptr<ImageStrip> strip, std::shared_ptr<ImageStrip> backStrip,
-                                             float x, float y, int depth = 0);
+  static std::shared_ptr<StripButton> Create(std::shared_ptr<ImageStrip> strip,
+                                             std::shared_ptr<ImageStrip> backStrip, float x, float y,
+                                             int depth = 0);
 
   std::shared_ptr<Drawable> Clone() override;
   void Draw() override;
   void ApplyDrawState() override;
 
-  void SetFrameSize(int w, int h) { frameWidth_ = w; frameHeight_ = h; }
+  void SetFrameSize(int w, int h) {
+    frameWidth_ = w;
+    frameHeight_ = h;
+  }
   void SetState(int state) { state_ = state; }
   int GetState() const { return state_; }
   void ResetState() { state_ = 0; }
@@ -38,8 +42,9 @@ class StripButton : public BaseImage {
 // A strip frame that follows the pointer; it draws nothing itself.
 class StripImage : public BaseImage {
  public:
-  static std::shared_ptr<StripImage> Create(std::shared_ptr<ImageStrip> strip, std::shared_ptr<ImageStrip> backStrip,
-                                            float x, float y, int frame);
+  static std::shared_ptr<StripImage> Create(std::shared_ptr<ImageStrip> strip,
+                                            std::shared_ptr<ImageStrip> backStrip, float x, float y,
+                                            int frame);
 
   std::shared_ptr<Drawable> Clone() override;
   void Draw() override;

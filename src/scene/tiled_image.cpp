@@ -57,10 +57,7 @@ void TiledImage::MakeTiles() {
 
 void TiledImage::ApplyDrawState() {
   CentreHandles(false);
-  if (ownDrawState_ != 1) return;
-  platform::Gfx().SetColor(red_, green_, blue_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(false);
 }
 
 void TiledImage::Draw() {
@@ -110,12 +107,7 @@ void TiledStaticImage::MakeTiles() {
 
 void TiledStaticImage::ApplyDrawState() {
   CentreHandles(true);
-  if (ownDrawState_ != 1) return;
-  platform::Graphics& g = platform::Gfx();
-  g.SetColor(red_, green_, blue_);
-  g.SetAlpha(alpha_);
-  ApplyCentreOrigin();
-  ApplyTransform();
+  ApplyOwnState(true);
 }
 
 void TiledStaticImage::Draw() {

@@ -79,8 +79,8 @@ void ColourFlashEffect::Finish() {
 }
 
 std::shared_ptr<WaveEffect> WaveEffect::Create(std::shared_ptr<Drawable> target, float amplitudeX,
-                                               float frequencyX, float speedX, float amplitudeY, float frequencyY,
-                                               float speedY, int durationMs, int delayMs) {
+                                               float frequencyX, float speedX, float amplitudeY,
+                                               float frequencyY, float speedY, int durationMs, int delayMs) {
   auto e = std::make_shared<WaveEffect>();
   e->centreX_ = target->GetX();
   e->centreY_ = target->GetY();

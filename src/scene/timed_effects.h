@@ -47,9 +47,10 @@ class ColourFlashEffect : public SpriteEffect {
 // Bobs the target about where it stood at creation along two sine waves.
 class WaveEffect : public SpriteEffect {
  public:
-  static std::shared_ptr<WaveEffect> Create(std::shared_ptr<Drawable> target, float amplitudeX, float frequencyX,
-                                            float speedX, float amplitudeY, float frequencyY, float speedY,
-                                            int durationMs = 0, int delayMs = 0);
+  static std::shared_ptr<WaveEffect> Create(std::shared_ptr<Drawable> target, float amplitudeX,
+                                            float frequencyX, float speedX, float amplitudeY,
+                                            float frequencyY, float speedY, int durationMs = 0,
+                                            int delayMs = 0);
 
  protected:
   void Step() override;

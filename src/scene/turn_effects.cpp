@@ -29,9 +29,9 @@ void RockEffect::Step() {
   }
 }
 
-std::shared_ptr<PulseEffect> PulseEffect::Create(std::shared_ptr<Drawable> target, float scaleX0, float scaleY0,
-                                                 float scaleX1, float scaleY1, int steps, int durationMs,
-                                                 int delayMs) {
+std::shared_ptr<PulseEffect> PulseEffect::Create(std::shared_ptr<Drawable> target, float scaleX0,
+                                                 float scaleY0, float scaleX1, float scaleY1, int steps,
+                                                 int durationMs, int delayMs) {
   auto e = std::make_shared<PulseEffect>();
   // Fewer than one step would divide by zero; one step jumps between the two scales.
   const float n = float(std::max(steps, 1));

@@ -26,7 +26,9 @@ TEST(ImageStrip, FrameTablesUseThePowerOfTwoTexture) {
 }
 
 TEST(ImageStrip, NextPowerOfTwo) {
-  struct Case { float n, p; };
+  struct Case {
+    float n, p;
+  };
   for (const Case c : {Case{1, 1}, {0, 1}, {-3, 1}, {65, 128}, {64, 64}, {700, 1024}}) {
     EXPECT_EQ(ImageStrip::NextPowerOfTwo(c.n), c.p) << c.n;
   }
@@ -48,7 +50,8 @@ TEST(ImageStrip, DrawsOneFrameAsItsPixelWindowAndRejectsOthers) {
       strip->DrawFrame(0, 0, frame);
       FAIL() << frame;
     } catch (const GameError& e) {
-      EXPECT_EQ(std::string(e.what()), "Index out of range! Index = " + std::to_string(frame) + ", Length = 7");
+      EXPECT_EQ(std::string(e.what()),
+                "Index out of range! Index = " + std::to_string(frame) + ", Length = 7");
     }
   }
   EXPECT_THROW(ImageStrip::FromImage(MakePicture(10, 10), 0), GameError);

@@ -31,7 +31,8 @@ class BitmapFontTest : public ::testing::Test {
 };
 
 TEST_F(BitmapFontTest, ReadsEntriesAfterTheFirstLine) {
-  font->LoadMetrics(WriteMetrics("A=[1, 2]\r\nA=[3, 4]\r\nB [10, 5]\nC=[7,8]\nD\n\t\tE=[\t20, 6]\nF=[1, 2, 3]\n"));
+  font->LoadMetrics(
+      WriteMetrics("A=[1, 2]\r\nA=[3, 4]\r\nB [10, 5]\nC=[7,8]\nD\n\t\tE=[\t20, 6]\nF=[1, 2, 3]\n"));
   // The first line is ignored even though it is a valid entry.
   EXPECT_EQ(font->GetOffset('A'), 3);
   EXPECT_EQ(font->GetGlyphWidth('A'), 4);
@@ -48,16 +49,18 @@ TEST_F(BitmapFontTest, ReadsEntriesAfterTheFirstLine) {
 }
 
 TEST_F(BitmapFontTest, MetricsLineEdgeCases) {
-  struct Case { const char* line; int c, offset, width; };
+  struct Case {
+    const char* line;
+    int c, offset, width;
+  };
   const Case cases[] = {
-      {"G", 'G', 0, 0},               // a single character is skipped
-      {"H\t=[5, 9]", 'H', 5, 9},      // the tab is removed before the fields are read
-      {"I=\t[5, 9]", 'I', 5, 9},
-      {"J=  [4, 2]  ", 'J', 4, 2},    // surrounding blanks are trimmed
-      {"K=[4,  2]", 'K', 0, 0},       // two blanks split into an empty field
-      {"L=[x, 2]", 'L', 0, 0},        // not a number
-      {"M=[-1, 2]", 'M', -1, 2},      // read as given; cutting rejects it
-      {"\x7f=[1, 1]", 127, 0, 0},     // above 126: no entry to go to
+      {"G", 'G', 0, 0},           // a single character is skipped
+      {"H\t=[5, 9]", 'H', 5, 9},  // the tab is removed before the fields are read
+      {"I=\t[5, 9]", 'I', 5, 9},  {"J=  [4, 2]  ", 'J', 4, 2},  // surrounding blanks are trimmed
+      {"K=[4,  2]", 'K', 0, 0},                                 // two blanks split into an empty field
+      {"L=[x, 2]", 'L', 0, 0},                                  // not a number
+      {"M=[-1, 2]", 'M', -1, 2},                                // read as given; cutting rejects it
+      {"\x7f=[1, 1]", 127, 0, 0},                               // above 126: no entry to go to
   };
   for (const auto& c : cases) {
     font->ReadMetricsLine(c.line);

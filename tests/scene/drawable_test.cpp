@@ -8,7 +8,9 @@
 
 namespace {
 
-std::shared_ptr<ColourRect> Box(float x, float y, int w, int h) { return ColourRect::Create(x, y, w, h, 0, 0, 0); }
+std::shared_ptr<ColourRect> Box(float x, float y, int w, int h) {
+  return ColourRect::Create(x, y, w, h, 0, 0, 0);
+}
 
 TEST(Drawable, NewObjectDefaults) {
   auto d = SimpleImage::Create(nullptr, 0, 0);
@@ -47,7 +49,10 @@ TEST(Drawable, FlagsAndMoves) {
 
 TEST(Drawable, CornersOfAnUnturnedObject) {
   auto d = Box(10, 20, 100, 50);
-  struct Case { int type; float x, y; };
+  struct Case {
+    int type;
+    float x, y;
+  };
   for (const Case c : {Case{0, 60, 45}, {1, 10, 20}, {2, 110, 20}, {3, 10, 70}, {4, 110, 70}}) {
     const auto p = d->Corner(c.type);
     EXPECT_FLOAT_EQ(p[0], c.x) << "type " << c.type;

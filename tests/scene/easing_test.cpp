@@ -16,11 +16,15 @@ namespace {
 using Shape = std::function<double(double)>;
 
 double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-Shape Out(Shape in) { return [in](double u) { return 1.0 - in(1.0 - u); }; }
+Shape Out(Shape in) {
+  return [in](double u) { return 1.0 - in(1.0 - u); };
+}
 Shape InOut(Shape in) {
   return [in](double u) { return u < 0.5 ? in(2 * u) / 2 : 1.0 - in(2 - 2 * u) / 2; };
 }
-Shape Power(int n) { return [n](double u) { return std::pow(u, n); }; }
+Shape Power(int n) {
+  return [n](double u) { return std::pow(u, n); };
+}
 
 double BounceOutShape(double u) {
   const double k = 7.5625;
@@ -53,7 +57,8 @@ double ElasticRef(int type, double t, double b, double c, double d, double p, do
 }
 
 double Reference(int type, double t, double b, double c, double d, const EaseParams& params) {
-  if (type >= kEaseElasticIn && type <= kEaseElasticInOut) return ElasticRef(type, t, b, c, d, params[0], params[1]);
+  if (type >= kEaseElasticIn && type <= kEaseElasticInOut)
+    return ElasticRef(type, t, b, c, d, params[0], params[1]);
   const double s = params[0];
   const Shape sineIn = [](double u) { return 1.0 - std::cos(Rad(u * 90)); };
   const Shape expoIn = [](double u) { return u == 0 ? 0.0 : std::exp(10 * (u - 1)); };
@@ -62,20 +67,24 @@ double Reference(int type, double t, double b, double c, double d, const EasePar
   const Shape backIn2 = [s](double u) { return u * u * ((s * 1.525 + 1) * u - s * 1.525); };
   const Shape bounceIn = Out(BounceOutShape);
   const Shape shapes[kEaseTypeCount] = {
-      Power(1), Power(2), Out(Power(2)), InOut(Power(2)), Power(3), Out(Power(3)), InOut(Power(3)),
-      Power(4), Out(Power(4)), InOut(Power(4)), Power(5), Out(Power(5)), InOut(Power(5)),
-      sineIn, Out(sineIn), InOut(sineIn), expoIn, Out(expoIn), InOut(expoIn),
-      circIn, Out(circIn), InOut(circIn), nullptr, nullptr, nullptr,
-      backIn, Out(backIn), InOut(backIn2), bounceIn, BounceOutShape, InOut(bounceIn)};
+      Power(1),        Power(2), Out(Power(2)), InOut(Power(2)), Power(3), Out(Power(3)),
+      InOut(Power(3)), Power(4), Out(Power(4)), InOut(Power(4)), Power(5), Out(Power(5)),
+      InOut(Power(5)), sineIn,   Out(sineIn),   InOut(sineIn),   expoIn,   Out(expoIn),
+      InOut(expoIn),   circIn,   Out(circIn),   InOut(circIn),   nullptr,  nullptr,
+      nullptr,         backIn,   Out(backIn),   InOut(backIn2),  bounceIn, BounceOutShape,
+      InOut(bounceIn)};
   return b + c * shapes[type](t / d);
 }
 
 TEST(Easing, AllTypesAtQuarterPointsMatchTheReferenceCurves) {
-  struct Params { float b, c, d; EaseParams params; };
+  struct Params {
+    float b, c, d;
+    EaseParams params;
+  };
   const Params sets[] = {
-      {10, 50, 20, {0, 0}},        // elastic defaults; back without overshoot
+      {10, 50, 20, {0, 0}},          // elastic defaults; back without overshoot
       {-4, -30, 12, {1.70158f, 0}},  // falling values, the usual back overshoot
-      {100, 8, 40, {5, 20}},       // elastic with its own period and an amplitude above |c|
+      {100, 8, 40, {5, 20}},         // elastic with its own period and an amplitude above |c|
   };
   for (const auto& set : sets) {
     for (int type = 0; type < kEaseTypeCount; ++type) {
@@ -110,7 +119,8 @@ TEST(Easing, HandCheckedValues) {
   EXPECT_NEAR(Ease(kEaseBackIn, 5, 0, 1, 10), 0.125f, 1e-6);
   // Bounce at its breakpoints: u = 1/2.75 is the first floor touch, value c.
   EXPECT_NEAR(Ease(kEaseBounceOut, 1.0f / 2.75f, 0, 1, 1), 1.0f, 1e-5);
-  EXPECT_NEAR(Ease(kEaseBounceOut, 0.5f, 0, 1, 1), 7.5625f * std::pow(0.5f - 1.5f / 2.75f, 2.0f) + 0.75f, 1e-6);
+  EXPECT_NEAR(Ease(kEaseBounceOut, 0.5f, 0, 1, 1), 7.5625f * std::pow(0.5f - 1.5f / 2.75f, 2.0f) + 0.75f,
+              1e-6);
   EXPECT_NEAR(Ease(kEaseBounceIn, 0.25f, 0, 1, 1), 1.0f - Ease(kEaseBounceOut, 0.75f, 0, 1, 1), 1e-6);
 }
 

@@ -9,20 +9,7 @@
 
 namespace {
 
-class EffectTest : public ::testing::Test {
- protected:
-  // One fixed update step of 17 ms.
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      time.Advance(17);
-      effects.Update();
-    }
-  }
-
-  VirtualTime time;
-  EffectList effects;
-  std::shared_ptr<SimpleImage> sprite = SimpleImage::Create(nullptr, 0, 0);
-};
+using EffectTest = EffectFixture;
 
 TEST_F(EffectTest, DelayCountsPlatformMillisecondsFromCreation) {
   auto spin = SpinEffect::Create(sprite, 1.0f, 0, 500);  // made at 1000

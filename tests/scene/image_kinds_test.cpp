@@ -120,7 +120,9 @@ TEST_F(ImageKindsTest, AnimImageKeepsTheStripHandleAndShiftsTheOriginByTheTurn) 
   auto strip = ImageStrip::FromImage(MakePicture(70, 12), 7);
   auto anim = Styled(AnimImage::Create(strip, nullptr, 0, 0));
   anim->SetFrame(3);
-  struct Case { float rotation, originX, originY; };
+  struct Case {
+    float rotation, originX, originY;
+  };
   // origin = frame size x scale x |sin(rotation / 2)|: 0 upright, the whole size at 180.
   for (const Case c : {Case{0, 0, 0}, {180, 20, 18}, {60, 10, 9}}) {
     calls.clear();
@@ -178,7 +180,8 @@ TEST_F(ImageKindsTest, TiledImageDrawsEveryTileAtItsOwnPositionWithOriginZero) {
   const float xs[] = {10, 260, 10, 260};
   const float ys[] = {20, 20, 270, 270};
   for (int i = 0; i < 4; ++i) {
-    CheckCall(calls[i], {xs[i], ys[i], 0, 0, 0, 0, 10, 20, 30, 0.9f, 5, 30, 2, 1.5f}, "tile " + std::to_string(i));
+    CheckCall(calls[i], {xs[i], ys[i], 0, 0, 0, 0, 10, 20, 30, 0.9f, 5, 30, 2, 1.5f},
+              "tile " + std::to_string(i));
   }
 }
 
@@ -201,8 +204,11 @@ TEST_F(ImageKindsTest, TiledStaticImagePutsThePicturesTopLeftAtThePosition) {
 TEST_F(ImageKindsTest, HiddenImagesDrawNothing) {
   auto pic = MakePicture(4, 4);
   std::vector<std::shared_ptr<BaseImage>> all = {
-      SimpleImage::Create(pic, 0, 0), StaticImage::Create(pic, pic, 0, 0), ColourRect::Create(0, 0, 4, 4, 1, 1, 1),
-      AnimImage::Create(ImageStrip::FromImage(pic, 2), nullptr, 0, 0), TiledImage::Create(pic, 0, 0),
+      SimpleImage::Create(pic, 0, 0),
+      StaticImage::Create(pic, pic, 0, 0),
+      ColourRect::Create(0, 0, 4, 4, 1, 1, 1),
+      AnimImage::Create(ImageStrip::FromImage(pic, 2), nullptr, 0, 0),
+      TiledImage::Create(pic, 0, 0),
       TiledStaticImage::Create(pic, nullptr, 0, 0)};
   for (auto& image : all) {
     image->SetVisible(0);
@@ -212,7 +218,9 @@ TEST_F(ImageKindsTest, HiddenImagesDrawNothing) {
 }
 
 TEST(Tiling, PicturesAreCutIntoTilesOfAtMost250RowByRow) {
-  struct Case { int w, h, count, lastW, lastH; };
+  struct Case {
+    int w, h, count, lastW, lastH;
+  };
   for (const Case c : {Case{800, 550, 12, 50, 50}, {250, 250, 1, 250, 250}, {251, 250, 2, 1, 250}}) {
     auto tiled = TiledImage::Create(MakePicture(c.w, c.h), 3, 4);
     ASSERT_EQ(tiled->GetTileCount(), c.count) << c.w << "x" << c.h;
@@ -286,8 +294,12 @@ class PointerTest : public ::testing::Test {
 TEST_F(PointerTest, StaticImageHitAreaIsTheUnscaledRectangleInclusive) {
   auto button = StaticImage::Create(MakePicture(100, 40), nullptr, 200, 300);
   button->SetScale(2, 2);
-  struct Case { int x, y; bool inside; };
-  for (const Case c : {Case{200, 300, true}, {300, 340, true}, {301, 340, false}, {199, 320, false}, {250, 341, false}}) {
+  struct Case {
+    int x, y;
+    bool inside;
+  };
+  for (const Case c :
+       {Case{200, 300, true}, {300, 340, true}, {301, 340, false}, {199, 320, false}, {250, 341, false}}) {
     EXPECT_EQ(button->Contains(c.x, c.y), c.inside) << c.x << "," << c.y;
   }
 }
@@ -302,7 +314,7 @@ TEST_F(PointerTest, ColourRectHitAreaFollowsItsScale) {
 TEST_F(PointerTest, OneClickIsSeenByTheFirstButtonTestedOnly) {
   auto a = StaticImage::Create(MakePicture(50, 50), nullptr, 0, 0);
   auto b = StaticImage::Create(MakePicture(50, 50), nullptr, 10, 10);
-  Click(2);  // the right button counts as well
+  Click(2);                              // the right button counts as well
   EXPECT_FALSE(a->ClickedAt(100, 100));  // outside: the click is not read
   EXPECT_TRUE(a->ClickedAt(20, 20));
   EXPECT_FALSE(b->ClickedAt(20, 20));

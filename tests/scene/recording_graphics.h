@@ -28,8 +28,16 @@ class RecordingGraphics : public platform::Graphics {
   }
 
   void DrawImage(platform::Image& image, float x, float y) override {
-    calls.push_back({Op::kImage, &image, x, y, float(image.Width()), float(image.Height()), {}, image.HandleX(),
-                     image.HandleY(), state_});
+    calls.push_back({Op::kImage,
+                     &image,
+                     x,
+                     y,
+                     float(image.Width()),
+                     float(image.Height()),
+                     {},
+                     image.HandleX(),
+                     image.HandleY(),
+                     state_});
   }
   void DrawImageRect(platform::Image& image, float x, float y, float w, float h,
                      const platform::SourceRect& src) override {

@@ -83,7 +83,11 @@ TEST(SceneRendering, LayerStackOfStaticAnimatedTextAndRectangle) {
   std::cout << "screenshot: " << path << "\n";
   ASSERT_EQ(shot.width, 320);
 
-  struct Probe { int x, y; uint32_t rgb; const char* what; };
+  struct Probe {
+    int x, y;
+    uint32_t rgb;
+    const char* what;
+  };
   const Probe probes[] = {
       {10, 10, kRed, "static image top-left"},
       {49, 39, kRed, "static image bottom-right"},

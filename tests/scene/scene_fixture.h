@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "platform/clock.h"
@@ -6,6 +8,8 @@
 #include "platform/pixmap.h"
 #include "recording_graphics.h"
 #include "scene/effect.h"
+#include "scene/effect_list.h"
+#include "scene/simple_image.h"
 
 // A test picture of w x h filled with one colour.
 inline std::shared_ptr<platform::Image> MakePicture(int w, int h, uint32_t argb = 0xFFFFFFFF) {
@@ -24,4 +28,26 @@ struct VirtualTime {
     Effect::ResetClassState();
   }
   void Advance(int64_t ms) { clock->Advance(ms); }
+};
+
+// Effects on a sprite, stepped like the framework's update loop.
+class EffectFixture : public ::testing::Test {
+ protected:
+  // n fixed update steps of ms milliseconds.
+  void Step(int n = 1, int ms = 17) {
+    for (int i = 0; i < n; ++i) {
+      time.Advance(ms);
+      effects.Update();
+    }
+  }
+  // Hands the effect to the loop and keeps it for the test.
+  template <class T>
+  std::shared_ptr<T> Run(std::shared_ptr<T> effect) {
+    effects.Add(effect);
+    return effect;
+  }
+
+  VirtualTime time;
+  EffectList effects;
+  std::shared_ptr<SimpleImage> sprite = SimpleImage::Create(nullptr, 0, 0);
 };

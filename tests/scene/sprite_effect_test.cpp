@@ -13,24 +13,7 @@
 
 namespace {
 
-class SpriteEffectTest : public ::testing::Test {
- protected:
-  void Step(int n = 1, int ms = 17) {
-    for (int i = 0; i < n; ++i) {
-      time.Advance(ms);
-      effects.Update();
-    }
-  }
-  template <class T>
-  std::shared_ptr<T> Run(std::shared_ptr<T> effect) {
-    effects.Add(effect);
-    return effect;
-  }
-
-  VirtualTime time;
-  EffectList effects;
-  std::shared_ptr<SimpleImage> sprite = SimpleImage::Create(nullptr, 0, 0);
-};
+using SpriteEffectTest = EffectFixture;
 
 TEST_F(SpriteEffectTest, OrbitCompletesATurnIn100StepsAndWrapsToExactlyZero) {
   auto centre = SimpleImage::Create(nullptr, 50, 50);
@@ -130,7 +113,10 @@ TEST_F(SpriteEffectTest, BlinkKeepsTheSavedVisibilityDuringItsDelay) {
 TEST_F(SpriteEffectTest, ColourFlashStartsWhiteThenAlternatesAndEndsWhite) {
   sprite->SetColour(1, 2, 3);
   auto flash = Run(ColourFlashEffect::Create(sprite, 100, 200, 255, 0, 0, 0, 0));
-  struct Sample { int advanceMs; int red, green; };
+  struct Sample {
+    int advanceMs;
+    int red, green;
+  };
   const Sample samples[] = {{100, 255, 255}, {101, 255, 0}, {100, 255, 0}, {1, 255, 255}, {101, 255, 0}};
   for (const auto& s : samples) {
     Step(1, s.advanceMs);

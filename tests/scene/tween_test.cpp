@@ -13,24 +13,7 @@
 
 namespace {
 
-class TweenTest : public ::testing::Test {
- protected:
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      time.Advance(17);
-      effects.Update();
-    }
-  }
-  template <class T>
-  std::shared_ptr<T> Run(std::shared_ptr<T> effect) {
-    effects.Add(effect);
-    return effect;
-  }
-
-  VirtualTime time;
-  EffectList effects;
-  std::shared_ptr<SimpleImage> sprite = SimpleImage::Create(nullptr, 0, 0);
-};
+using TweenTest = EffectFixture;
 
 TEST_F(TweenTest, KthStepShowsTheCurveAtKMinusOneAndTheLastTheExactEnd) {
   auto move = Run(MoveToTween::Create(sprite, 30, -9, 3, kEaseLinear));
