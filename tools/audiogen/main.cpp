@@ -45,11 +45,14 @@ struct Job {
   std::function<Audio()> render;
   bool wav = false;
   float quality = kEffectQuality;
+  int baseVolume = 2;
+  bool music = false;
 };
 
 struct Result {
   std::string file;
   double seconds = 0, peakDb = 0, rmsDb = 0;
+  double playDb = 0;  // loudness in play at the default volume (the measure MasterClip/MasterMusic set)
   uintmax_t bytes = 0;
   int channels = 0;
 };
@@ -60,7 +63,8 @@ Result RunJob(const Job& job) {
     WriteWav16(job.path.string(), a);
   else
     WriteOggVorbis(job.path.string(), a, job.quality, SerialFor(job.file));
-  return {job.file, a.Seconds(), GainToDb(Peak(a)), GainToDb(Rms(a)), fs::file_size(job.path), a.Channels()};
+  double play = GainToDb((job.music ? Rms(a) : MaxWindowRms(a)) * job.baseVolume / 2.0);
+  return {job.file, a.Seconds(), GainToDb(Peak(a)), GainToDb(Rms(a)), play, fs::file_size(job.path), a.Channels()};
 }
 
 bool Wanted(const std::vector<std::string>& filter, const std::string& file) {
@@ -87,6 +91,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     std::string file = "Sfx_" + e.name + ".ogg";
     int base = ManifestSound("../../Sfx/" + file, e.loop).base_volume;
     Job j{file, root / "Sfx" / file, nullptr};
+    j.baseVolume = base;
     j.render = [e, base] {
       Audio a = e.make();
       if (!e.loop) {
@@ -102,6 +107,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     std::string file = "Voice_" + v.name + ".wav";
     int base = ManifestSound("../../Sfx/Voices/" + file, false).base_volume;
     Job j{file, root / "Sfx" / "Voices" / file, nullptr, true};
+    j.baseVolume = base;
     j.render = [v, base] {
       Audio a = SpeakVoice(v);
       FadeEnds(a, 0.004, 0.02);
@@ -114,7 +120,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     std::string file = "Music_" + m.name + ".ogg";
     Song song = m.make();
     int base = ManifestSound("../../Music/" + file, song.loop).base_volume;
-    Job j{file, root / "Music" / file, nullptr, false, kMusicQuality};
+    Job j{file, root / "Music" / file, nullptr, false, kMusicQuality, base, true};
     j.render = [song, base] {
       Audio a = RenderSong(song, song.loop ? kLoopTail : kOneShotTail);
       MasterMusic(a, base, kMusicLevel);
@@ -194,14 +200,15 @@ int main(int argc, char** argv) {
     std::vector<std::future<Result>> running;
     for (const auto& j : jobs) running.push_back(std::async(std::launch::async, RunJob, j));
     uintmax_t total = 0;
-    std::printf("%-28s %3s %8s %8s %8s %9s\n", "file", "ch", "seconds", "peak dB", "rms dB", "bytes");
+    std::printf("%-28s %3s %8s %8s %8s %8s %9s\n", "file", "ch", "seconds", "peak dB", "rms dB", "play dB", "bytes");
     for (auto& f : running) {
       Result r = f.get();
       total += r.bytes;
-      std::printf("%-28s %3d %8.3f %8.2f %8.2f %9ju\n", r.file.c_str(), r.channels, r.seconds, r.peakDb, r.rmsDb,
-                  r.bytes);
+      std::printf("%-28s %3d %8.3f %8.2f %8.2f %8.2f %9ju\n", r.file.c_str(), r.channels, r.seconds, r.peakDb,
+                  r.rmsDb, r.playDb, r.bytes);
     }
-    std::printf("%zu files, %ju bytes\n", jobs.size(), total);
+    std::printf("%zu files, %ju bytes (play dB: loudest 50 ms of an effect or voice, whole-track RMS of music,\n"
+                "at the game's default volume)\n", jobs.size(), total);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "audiogen: %s\n", e.what());
     return 1;

@@ -49,7 +49,7 @@ int PitchClass(const std::string& s, size_t& pos) {
 // The chord that sounds at a time: each bar holds one or two chords.
 class ChordTrack {
  public:
-  ChordTrack(const Song& song) : barSeconds_(song.BarSeconds()) {
+  explicit ChordTrack(const Song& song) : barSeconds_(song.BarSeconds()) {
     for (const auto& bar : Split(song.chords, '|')) {
       auto names = Tokens(bar);
       if (names.empty()) continue;

@@ -23,8 +23,6 @@ void PopShower(Audio& out, double from, double to, int count, double lowHz, doub
   }
 }
 
-Audio Stereo(Audio a) { return a.ToStereo(); }
-
 }  // namespace
 
 Audio JeltMove() {
@@ -191,5 +189,5 @@ Audio Slime() {
   for (int k = 0; k < 9; ++k)
     out.Mix(Bubble(180 + 140 * (0.5 + 0.5 * noise.Next()), 0.12, 93 + k, 0.3), Frames(0.08 + 0.1 * k), 0.35,
             noise.Next() * 0.8);
-  return Stereo(out);
+  return out;
 }
