@@ -47,6 +47,7 @@ std::shared_ptr<TiledImage> TiledImage::Create(std::shared_ptr<platform::Image> 
 std::shared_ptr<Drawable> TiledImage::Clone() {
   auto copy = std::make_shared<TiledImage>();
   CopyImageTo(*copy);
+  copy->MakeTiles();
   return copy;
 }
 
@@ -95,6 +96,7 @@ std::shared_ptr<TiledStaticImage> TiledStaticImage::Create(std::shared_ptr<platf
 std::shared_ptr<Drawable> TiledStaticImage::Clone() {
   auto copy = std::make_shared<TiledStaticImage>();
   CopyImageTo(*copy);
+  copy->MakeTiles();
   return copy;
 }
 

@@ -15,7 +15,7 @@ class TiledImage : public BaseImage {
   static std::shared_ptr<TiledImage> Create(std::shared_ptr<platform::Image> image, float x, float y,
                                             int depth = 0);
 
-  // Shares the picture but builds no tiles.
+  // Shares the picture and cuts tiles of its own, so the clone draws like the original.
   std::shared_ptr<Drawable> Clone() override;
   void Draw() override;
   void ApplyDrawState() override;

@@ -9,6 +9,7 @@
 #include "scene/quad_image.h"
 #include "scene/simple_image.h"
 #include "scene/static_image.h"
+#include "scene/strip_kinds.h"
 #include "scene/tiled_image.h"
 #include "scene_fixture.h"
 
@@ -334,6 +335,50 @@ TEST_F(PointerTest, EnteredAndLeftReportOnceEachAndNeedThePointerInTheWindow) {
   EXPECT_TRUE(button->MouseEntered(30, 30));
   platform::In().OnMouseMove(795, 30);
   EXPECT_FALSE(StaticImage::MouseInWindow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageClone, TiledClonesCutTilesOfTheirOwn) {
+  auto tiled = TiledStaticImage::Create(MakePicture(300, 100), MakePicture(300, 100), 5, 6);
+  auto copy = std::dynamic_pointer_cast<TiledStaticImage>(tiled->Clone());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetTileCount(), 2);
+  EXPECT_EQ(copy->GetBackTiles().size(), 2u);
+  EXPECT_NE(copy->GetTiles()[0], tiled->GetTiles()[0]);
+  tiled->FreeImages();
+  EXPECT_EQ(copy->GetTileCount(), 2);
+}
+
+class StripButtonTest : public ::testing::Test {
+ protected:
+  StripButtonTest() { platform::In().Reset(); }
+  ~StripButtonTest() override { platform::In().Reset(); }
+};
+
+TEST_F(StripButtonTest, StateFollowsThePointerAndAClickPresses) {
+  auto button = StripButton::Create(ImageStrip::FromImage(MakePicture(90, 20), 3), nullptr, 100, 100);
+  EXPECT_EQ(button->GetWidth(), 90);  // the whole strip
+  EXPECT_EQ(button->Update(50, 50, 0, 0), 0);
+  EXPECT_EQ(button->GetState(), 0);
+  // The frame rectangle (30 x 20) at the position plus the offset, inclusive.
+  EXPECT_EQ(button->Update(140, 130, 10, 10), 0);
+  EXPECT_EQ(button->GetState(), 1);
+  EXPECT_FALSE(button->Contains(141, 130, 10, 10));
+  platform::In().OnMouseButton(1, true);
+  EXPECT_EQ(button->Update(110, 110, 0, 0), 1);
+  EXPECT_EQ(button->GetState(), 2);
+  EXPECT_TRUE(StripButton::MouseHeld());
+  EXPECT_EQ(button->Update(110, 110, 0, 0), 0);  // the click was read once
+  EXPECT_EQ(button->GetState(), 1);
+
+  GraphicsGuard guard;
+  button->SetState(2);
+  button->Draw();
+  ASSERT_EQ(guard.g->calls.size(), 1u);
+  EXPECT_EQ(guard.g->calls[0].src.x, 60.0f);  // the frame of the state
 }
 
 }  // namespace
