@@ -54,11 +54,13 @@ near() {  # near "r,g,b" "r,g,b": every channel within 4
   done
 }
 
-failed=0
-for driver in 1 2; do
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$demo" 20 "$driver" >"$work/demo$driver.log" 2>&1 &
+# run_case NAME DRIVER DEPTH WIDTH HEIGHT SCALE: runs the demo, finds its window, checks
+# its size and the scene's points (logical 800 x 600 positions times SCALE, centred).
+run_case() {
+  local name=$1 driver=$2 depth=$3 want_w=$4 want_h=$5 scale=$6
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$demo" 20 "$driver" "$depth" >"$work/$name.log" 2>&1 &
   demo_pid=$!
-  geometry=""
+  local geometry="" info
   for _ in $(seq 100); do
     if info=$(xwininfo -name "Wimsels 1.00" 2>/dev/null); then
       geometry=$(awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}' <<<"$info")
@@ -68,22 +70,32 @@ for driver in 1 2; do
     sleep 0.1
   done
   if [ -z "$geometry" ]; then
-    cat "$work/demo$driver.log" >&2
-    echo "xvfb-window: driver $driver: no window titled \"Wimsels 1.00\" appeared" >&2
+    cat "$work/$name.log" >&2
+    echo "xvfb-window: $name: no window titled \"Wimsels 1.00\" appeared" >&2
     exit 1
   fi
+  local wx wy ww wh failed=0
   read -r wx wy ww wh <<<"$geometry"
-  [ "$ww" = 800 ] && [ "$wh" = 600 ] || { echo "xvfb-window: driver $driver: window is ${ww}x${wh}, expected 800x600" >&2; failed=1; }
+  if [ "$ww" != "$want_w" ] || [ "$wh" != "$want_h" ]; then
+    echo "xvfb-window: $name: window is ${ww}x${wh}, expected ${want_w}x${want_h}" >&2
+    failed=1
+  fi
   sleep 1  # a few frames presented
-  shot="$work/screen$driver.png"
+  local shot="$work/$name.png"
   import -window root "$shot"
-  # Points of the scene (x y expected-r,g,b what), relative to the window.
+  # The logical picture is scaled by SCALE and centred in the window.
+  local ox oy
+  ox=$(awk -v w="$ww" -v s="$scale" 'BEGIN{printf "%d", (w - 800 * s) / 2}')
+  oy=$(awk -v h="$wh" -v s="$scale" 'BEGIN{printf "%d", (h - 600 * s) / 2}')
   while read -r x y expected what; do
-    actual=$(pixel "$shot" $((wx + x)) $((wy + y)))
+    local sx sy actual
+    sx=$(awk -v v="$x" -v s="$scale" -v o="$((wx + ox))" 'BEGIN{printf "%d", o + v * s}')
+    sy=$(awk -v v="$y" -v s="$scale" -v o="$((wy + oy))" 'BEGIN{printf "%d", o + v * s}')
+    actual=$(pixel "$shot" "$sx" "$sy")
     if near "$actual" "$expected"; then
-      echo "xvfb-window: driver $driver: $what at ($x,$y) is $actual"
+      echo "xvfb-window: $name: $what at ($x,$y) is $actual"
     else
-      echo "xvfb-window: driver $driver: $what at ($x,$y) is $actual, expected $expected" >&2
+      echo "xvfb-window: $name: $what at ($x,$y), screen ($sx,$sy), is $actual, expected $expected" >&2
       failed=1
     fi
   done <<'POINTS'
@@ -93,12 +105,36 @@ for driver in 1 2; do
 475 175 15,142,45 half-alpha green over the backdrop
 50 400 30,30,90 backdrop
 POINTS
+  # The pointer and keys as the game reads them: the picture's centre is (400, 300)
+  # whatever the window's scale; left and right clicks are buttons 1 and 2.
+  if command -v xdotool >/dev/null; then
+    local cx cy
+    cx=$(awk -v s="$scale" -v o="$((wx + ox))" 'BEGIN{printf "%d", o + 400 * s}')
+    cy=$(awk -v s="$scale" -v o="$((wy + oy))" 'BEGIN{printf "%d", o + 300 * s}')
+    xdotool mousemove "$cx" "$cy" sleep 0.2 click 1 sleep 0.1 click 3 sleep 0.1 key a sleep 0.1 key 7 sleep 0.3
+    for expected in "pointer 400 300" "click 1 400 300" "click 2 400 300" "key 65" "key 55"; do
+      if grep -qx "$expected" "$work/$name.log"; then
+        echo "xvfb-window: $name: input seen: $expected"
+      else
+        echo "xvfb-window: $name: input not seen: $expected (the demo reported:)" >&2
+        sed 's/^/  /' "$work/$name.log" >&2
+        failed=1
+      fi
+    done
+  else
+    echo "xvfb-window: $name: xdotool missing, pointer and keys not checked"
+  fi
   if [ "$failed" != 0 ]; then
-    cp "$shot" "/tmp/xvfb-window-driver$driver.png" 2>/dev/null && echo "xvfb-window: screenshot kept as /tmp/xvfb-window-driver$driver.png" >&2
+    cp "$shot" "/tmp/xvfb-window-$name.png" 2>/dev/null && echo "xvfb-window: screenshot kept as /tmp/xvfb-window-$name.png" >&2
     exit 1
   fi
   kill "$demo_pid" 2>/dev/null || true
   wait "$demo_pid" 2>/dev/null || true
   demo_pid=""
-done
+}
+
+run_case windowed-driver1 1 0 800 600 1
+run_case windowed-driver2 2 0 800 600 1
+# Full screen is the desktop's size with the 800 x 600 picture scaled up: 768 / 600.
+run_case fullscreen-driver1 1 16 1024 768 1.28
 echo "xvfb-window: passed"

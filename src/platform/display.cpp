@@ -72,9 +72,18 @@ void OpenDisplay(const DisplayMode& mode) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   // Else SDL backs the software renderer's window surface with a GL texture.
   if (Offscreen()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                              mode.height, flags);
+  if (fullScreen) {
+    // The window is made with the desktop's own size and place, borderless, as well as
+    // asking for desktop full screen: without a window manager to honour that request
+    // (a bare X server, a kiosk) it still covers the screen SDL believes it covers.
+    SDL_Rect desktop{0, 0, mode.width, mode.height};
+    SDL_GetDisplayBounds(0, &desktop);
+    s.window = SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
+                                mode.height, SDL_WINDOW_SHOWN);
+  }
   if (!s.window) Fail(mode, "no window");
   SDL_Renderer* renderer = CreateRenderer(s.window, mode.driver);
   if (!renderer) {

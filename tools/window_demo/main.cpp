@@ -1,10 +1,11 @@
 // Opens the game's window and keeps drawing a fixed scene until it is told to stop,
 // so a screenshot of a real X display can be checked pixel by pixel.
 //
-//   window_demo [seconds] [driver] [png]
+//   window_demo [seconds] [driver] [depth] [png]
 //
-// seconds: how long to run (default 10); driver: 1 or 2 as in the options; png: also
-// write the back buffer as read back by the renderer.
+// seconds: how long to run (default 10); driver: 1 or 2 as in the options; depth: 0
+// for a window (default), any other for full screen; png: also write the back buffer
+// as read back by the renderer.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -55,19 +56,39 @@ void DrawScene(Graphics& g, Image& checker, float angle) {
   g.SetBlend(kBlendSolid);
 }
 
+// Reports input as lines on standard output, so the check can drive the window
+// with synthetic X events and read back what the game would see.
+void ReportInput(int& lastX, int& lastY) {
+  Input& in = In();
+  if (in.MouseX() != lastX || in.MouseY() != lastY) {
+    lastX = in.MouseX();
+    lastY = in.MouseY();
+    std::printf("pointer %d %d\n", lastX, lastY);
+  }
+  for (int button = 1; button <= 2; ++button) {
+    for (int n = in.MouseHit(button); n > 0; --n) std::printf("click %d %d %d\n", button, lastX, lastY);
+  }
+  for (int code = 0; code < 256; ++code) {
+    for (int n = in.KeyHit(code); n > 0; --n) std::printf("key %d\n", code);
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   const int driver = argc > 2 ? std::atoi(argv[2]) : 1;
-  const std::string png = argc > 3 ? argv[3] : "";
+  const int depth = argc > 3 ? std::atoi(argv[3]) : 0;
+  const std::string png = argc > 4 ? argv[4] : "";
   try {
     SetWindowTitle("Wimsels 1.00");
-    OpenDisplay(DisplayMode{800, 600, 0, 60, driver});
+    OpenDisplay(DisplayMode{800, 600, depth, 60, driver});
     auto checker = Checker();
     auto timer = PeriodicTimer::Create(60);
     const int64_t end = Millisecs() + int64_t(seconds) * 1000;
     bool wrote = png.empty();
+    int lastX = -1, lastY = -1;
     while (Millisecs() < end && !In().TerminateRequested()) {
       DrawScene(Gfx(), *checker, 30.0f);
       if (!wrote) {
@@ -76,6 +97,7 @@ int main(int argc, char** argv) {
       }
       Gfx().Flip();
       timer->Wait();
+      ReportInput(lastX, lastY);
     }
     CloseDisplay();
   } catch (const GameError& e) {
