@@ -61,7 +61,8 @@ class Graphics {
   virtual void Flip() = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // The back buffer's pixels as drawn so far (tests, screenshots).
+  // The back buffer's pixels as drawn so far (tests, screenshots); read before Flip,
+  // after which a window's back buffer is undefined. Empty when it cannot be read.
   virtual Pixmap ReadPixels() = 0;
 
  protected:
