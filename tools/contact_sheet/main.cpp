@@ -45,6 +45,20 @@ void PiecePage(PictureBox& box, int first_set, const fs::path& out) {
   page.Write(out);
 }
 
+// Close-ups at three times the size, to judge the detail of pieces and items.
+void CloseUpPage(PictureBox& box, const fs::path& out) {
+  Page page(1480, 760, "Close-ups at scale 3");
+  for (int colour = 1; colour <= kPieceColours; ++colour) {
+    page.Add(box.Get(StripPath(1, colour)), std::string(kColourNames[colour - 1]), 3.0, 0, 0, 60, 60);
+  }
+  page.NewRow();
+  for (const char* name : {"Item_Blank", "Item_Bomb", "Item_TNT", "Item_Rainbow", "Item_Star", "Item_Arrow",
+                           "Item_Lock", "Hand", "Medal"}) {
+    page.Add(box.Get(std::string("Images/") + name + ".png"), name, 3.0);
+  }
+  page.Write(out);
+}
+
 void DyingPage(PictureBox& box, const fs::path& out) {
   Page page(1400, 900, "Dying strips (10 frames), colour symbols, and pieces at scale 0.2");
   for (int colour = 1; colour <= kPieceColours; ++colour) {
@@ -103,10 +117,29 @@ void ItemsPage(PictureBox& box, const fs::path& out) {
   }
   page.NewRow();
   // The lock over a piece and the highlight under one, as the board draws them.
-  for (int colour = 1; colour <= 4; ++colour) {
+  const auto lock = box.Get("Images/Item_Lock.png");
+  const auto highlight = box.Get("Images/Item_Highlight.png");
+  for (int colour = 1; colour <= kPieceColours; ++colour) {
+    const double x = 16 + (colour - 1) * 150;
+    const double y = page.CursorY() + 4;
     const auto piece = box.Get(StripPath(1, colour));
-    page.Add(piece, "locked", 1.0, 0, 0, 60, 60);
+    if (!piece) continue;
+    cairo_t* cr = page.Cr();
+    // Highlight under a piece, and a locked piece with the lock 5 px in.
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, 130, 60);
+    cairo_clip(cr);
+    page.Put(highlight, x, y);
+    cairo_set_source_surface(cr, piece->Surface(), x, y);
+    cairo_rectangle(cr, x, y, 60, 60);
+    cairo_fill(cr);
+    cairo_set_source_surface(cr, piece->Surface(), x + 70, y);
+    cairo_rectangle(cr, x + 70, y, 60, 60);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    page.Put(lock, x + 75, y + 5);
   }
+  page.NewRow(70);
   page.NewRow();
   for (const char* name :
        {"Frontdrops/Stop_Watch", "Frontdrops/Stop_Watch_Tick", "Frontdrops/Stop_Watch_Cross"}) {
@@ -168,15 +201,20 @@ void GameMockPage(PictureBox& box, const fs::path& out) {
   page.Write(out);
 }
 
+// The quit panel put together from its layout, to judge frame, picture and labels.
 void PanelMockPage(PictureBox& box, const fs::path& out) {
   Page page(800, 600, "");
   page.Put(box.Get("Images/Backdrops/Backdrop_01.jpg"), 0, 0);
   page.Put(box.Get("Images/Backdrops/Backdrop_02.jpg"), 550, 0);
-  page.Put(box.Get("Images/UIs/SmallMenuPanel_Inner.png"), 0, 0);
+  page.Put(box.Get("Images/UIs/MediumMenuPanel_Inner.png"), 0, 0);
   page.Put(box.Get("Images/Frontdrops/Jelt_Exit.png"), 260, 200);
-  page.Put(box.Get("Images/UIs/SmallMenuPanel_Outer.png"), 0, 0);
-  page.Put(box.Get("Images/UIs/Text_Large_Quit.png"), 350, 160);
-  page.Put(box.Get("Images/UIs/Button_Close.png"), 565, 170);
+  page.Put(box.Get("Images/UIs/MediumMenuPanel_Outer.png"), 0, 0);
+  page.Put(box.Get("Images/UIs/Button_Small_B.png"), 265, 430);
+  page.Put(box.Get("Images/UIs/Button_Small_B.png"), 405, 430);
+  page.Put(box.Get("Images/UIs/Button_Close.png"), 565, 100);
+  page.Put(box.Get("Images/Texts/Text_Large_Quit.png"), 220, 70);
+  page.Put(box.Get("Images/Texts/Text_Small_Yes.png"), 308, 445);
+  page.Put(box.Get("Images/Texts/Text_Small_No.png"), 452, 445);
   page.Write(out);
 }
 
@@ -259,6 +297,7 @@ int main(int argc, char** argv) {
   for (int first = 1; first <= kIdleSets; first += 3) {
     PiecePage(box, first, out / ("01_pieces_sets" + std::to_string(first) + ".png"));
   }
+  CloseUpPage(box, out / "00_close_ups.png");
   DyingPage(box, out / "02_dying_and_symbols.png");
   ItemsPage(box, out / "03_items.png");
   ScenesPage(box, out / "04_scenes.png");

@@ -33,9 +33,9 @@ WimselPose IdlePose(int set, int frame) {
       break;
     case 4: {  // bounce: up in the air, squash on landing
       const double h = std::fabs(std::sin(M_PI * t));
-      pose.dy = -6.0 * h;
+      pose.dy = -5.0 * h;
       const double squash = frame % kLoop == 0 ? 1 : 0;
-      pose.sy = 1.0 - 0.1 * squash + 0.05 * h;
+      pose.sy = 1.0 - 0.1 * squash + 0.04 * h;
       pose.sx = 1.0 + 0.09 * squash - 0.03 * h;
       pose.look_y = -0.4 * h;
       pose.smile = 0.7;

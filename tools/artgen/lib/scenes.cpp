@@ -380,7 +380,7 @@ std::shared_ptr<Canvas> DrawExitPicture() {
   }
   // The tear on the front one's cheek.
   cairo_save(cr);
-  cairo_translate(cr, 103, 100);
+  cairo_translate(cr, 98, 112);
   cairo_scale(cr, 1.6, 1.6);
   cairo_move_to(cr, 4, 0);
   cairo_curve_to(cr, 0, 8, -2, 12, 2, 15);
