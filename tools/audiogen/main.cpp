@@ -27,7 +27,7 @@ namespace {
 // Vorbis quality settings: effects are short, so a generous setting costs little;
 // music uses a setting that keeps all seven tracks to a few megabytes.
 constexpr float kEffectQuality = 0.5f;
-constexpr float kMusicQuality = 0.3f;
+constexpr float kMusicQuality = 0.4f;
 // Seconds rendered past a song's end: a loop's tail (long enough for the room to
 // die away) is folded onto its start; a one-shot keeps a shorter, faded one.
 constexpr double kLoopTail = 10.0;
