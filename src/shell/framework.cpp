@@ -1,0 +1,299 @@
+#include "shell/framework.h"
+
+#include "foundation/is_null.h"
+#include "foundation/math_helpers.h"
+#include "foundation/time_counter.h"
+#include "foundation/window_helpers.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/single_instance.h"
+#include "scene/base_image.h"
+#include "scene/effect.h"
+#include "scene/effect_list.h"
+#include "scene/simple_image.h"
+#include "scene/static_image.h"
+#include "shell/screen.h"
+
+namespace {
+
+constexpr const char* kHandPicture = "../../Images/Hand.png";
+constexpr const char* kPausePicture = "../../Images/Frontdrops/Game_Paused.jpg";
+constexpr const char* kSlimePicture = "../../Images/Slime.png";
+
+// The curtain's resting places: slime1 to slime4.
+struct SlimePlace {
+  float x, y;
+  int depth;
+};
+constexpr SlimePlace kSlimePlaces[4] = {{250, 150, 100}, {670, 150, 110}, {260, 490, 120}, {680, 500, 130}};
+// The curtain is drawn while slime1 is above this line.
+constexpr int kSlimeGoneY = 900;
+
+}  // namespace
+
+std::shared_ptr<Framework> Framework::Create(int runMode) {
+  auto framework = std::make_shared<Framework>();
+  framework->SetRunMode(runMode);
+  return framework;
+}
+
+Framework::Framework() : gameClock_(TimeCounter::Create(0, 0)) {}
+
+Framework::~Framework() = default;
+
+int Framework::AlreadyRunning(const std::string& lockPath) {
+  return platform::AcquireSingleInstance(lockPath) ? 0 : 1;
+}
+
+void Framework::SetTitle(const std::string& text) { platform::SetWindowTitle(text); }
+
+void Framework::StartClock() { gameClock_->SetFrequency(1000.0f); }
+int Framework::GetClockTime() const { return gameClock_->GetTotal(); }
+int Framework::GetTime() const { return gameClock_->GetTotal(); }
+
+void Framework::SyncClockPause() {
+  if (paused_) {
+    gameClock_->SkipTicks();
+  } else {
+    gameClock_->CountUp();
+  }
+}
+
+void Framework::SetDriver(int driver) {
+  if (driver == 1 || driver == 2) driver_ = driver;
+}
+
+void Framework::SetGraphicsMode(int width, int height, int depth, int screenMode, int hertz) {
+  width_ = width;
+  height_ = height;
+  depth_ = depth;
+  screenMode_ = screenMode;
+  hertz_ = hertz;
+  pacer_.Start(platform::Millisecs(), RoundHalfUp(1000.0 / double(hertz > 0 ? hertz : 60)));
+  fps_.Start(platform::Millisecs());
+  OpenMode();
+}
+
+void Framework::OpenMode() {
+  platform::DisplayMode mode;
+  mode.width = width_;
+  mode.height = height_;
+  // Depth 0 asks the platform for a window.
+  mode.depth = screenMode_ == 1 ? depth_ : 0;
+  mode.hertz = hertz_;
+  mode.driver = driver_;
+  platform::OpenDisplay(mode);
+  graphicsOpen_ = true;
+  systemPointerShown_ = -1;
+  if (screenMode_ != 1) {
+    EnableMinimizeBox();
+    CentreWindow(width_, height_);
+  }
+}
+
+void Framework::ChangeGraphicsMode(int driver, int depth, int screenMode) {
+  CloseGraphics();
+  SetDriver(driver);
+  SetGraphicsMode(width_, height_, depth, screenMode, hertz_);
+}
+
+void Framework::CloseGraphics() {
+  if (graphicsOpen_) platform::CloseDisplay();
+  graphicsOpen_ = false;
+}
+
+void Framework::SetDepth(int depth) {
+  depth_ = depth;
+  CloseGraphics();
+  OpenMode();
+}
+
+void Framework::SetScreenMode(int mode) {
+  screenMode_ = mode;
+  CloseGraphics();
+  OpenMode();
+}
+
+void Framework::SetBlend(int mode) { platform::Gfx().SetBlend(mode); }
+
+void Framework::CreateLists() {
+  screens_ = Stack<Screen>::Create();
+  effects_ = EffectList::Create();
+}
+
+void Framework::OpenDisplay(int driver, int depth, int screenMode) {
+  StartClock();
+  SetTitle(kWindowTitle);
+  SetDriver(driver);
+  SetGraphicsMode(800, 600, depth, screenMode, 60);
+  SetBlend(platform::kBlendSolid);
+  CreateSlimes();
+  pausePicture = SimpleImage::Create(BaseImage::LoadImage(kPausePicture), 0, 0);
+  const platform::Input& in = platform::In();
+  handPointer = StaticImage::Create(BaseImage::LoadImage(kHandPicture), nullptr, float(in.MouseX()),
+                                    float(in.MouseY()));
+  handPointer->SetBlend(platform::kBlendAlpha);
+  handPointer->SetColour(255, 255, 255);
+}
+
+void Framework::CloseDisplay() {
+  for (const std::shared_ptr<StaticImage>& image : {slime1, slime2, slime3, slime4, handPointer}) {
+    if (image) image->FreeImages();
+  }
+  if (pausePicture) pausePicture->FreeImages();
+  if (screens_) screens_->Clear();
+  if (effects_) effects_->Clear();
+  slime1 = slime2 = slime3 = slime4 = handPointer = nullptr;
+  pausePicture = nullptr;
+  pointerEffect = curtainInTween = curtainOutTween = nullptr;
+  screens_ = nullptr;
+  effects_ = nullptr;
+  CloseGraphics();
+}
+
+void Framework::WaitFrame() {
+  platform::PumpEvents();
+  // Sleeping rather than spinning keeps an idle game from burning a core; the step
+  // still starts within a millisecond of being due.
+  for (int64_t now = platform::Millisecs(); !pacer_.FrameDue(now); now = platform::Millisecs()) {
+    const double left = pacer_.StepMs() - double(now - pacer_.NextFrameMs());
+    platform::Delay(left > 1.0 ? int(left) : 1);
+  }
+}
+
+void Framework::SetClearColour(int r, int g, int b) {
+  clearR_ = r;
+  clearG_ = g;
+  clearB_ = b;
+}
+
+void Framework::ClearScreen() {
+  platform::Graphics& gfx = platform::Gfx();
+  gfx.Cls();
+  if (clearR_ == 0 && clearG_ == 0 && clearB_ == 0) return;
+  const platform::DrawState saved = gfx.State();
+  gfx.SetState(platform::DrawState{});
+  gfx.SetColor(clearR_, clearG_, clearB_);
+  gfx.DrawRect(0, 0, float(gfx.Width()), float(gfx.Height()));
+  gfx.SetState(saved);
+}
+
+void Framework::InputStep() {
+  const platform::Input& in = platform::In();
+  const bool nearWindowButtons = screenMode_ != 1 && (in.MouseX() >= 780 || in.MouseY() <= 20);
+  const int show = (nearWindowButtons || showSystemPointer_) ? 1 : 0;
+  if (show != systemPointerShown_) {
+    platform::ShowPointer(show != 0);
+    systemPointerShown_ = show;
+  }
+  std::shared_ptr<Screen> top = Top();
+  if (!paused_ && (IsNull(curtainOutTween) || curtainOutTween->IsFinished())) top->Input();
+}
+
+int Framework::TakeSteps() {
+  stepsThisPass_ = pacer_.TakeSteps(platform::Millisecs());
+  return stepsThisPass_;
+}
+
+void Framework::UpdateStep() {
+  std::shared_ptr<Screen> top = Top();
+  if (!paused_) {
+    top->Update();
+    UpdateEffects();
+  } else {
+    top->Pause();
+  }
+  SyncClockPause();
+  if (handPointer) {
+    const platform::Input& in = platform::In();
+    handPointer->SetPosition(float(in.MouseX() - 13), float(in.MouseY() - 8));
+  }
+}
+
+void Framework::CountFrame() { fps_.Frame(platform::Millisecs()); }
+
+void Framework::DrawStep() {
+  if (paused_) {
+    if (pausePicture) pausePicture->Draw();
+  } else {
+    Top()->Draw();
+    DrawSlimes();
+  }
+  if (handPointer) handPointer->Draw();
+}
+
+void Framework::FlipDisplay() { platform::Gfx().Flip(); }
+
+bool Framework::KeepRunning() const {
+  return !(escapeQuits_ && platform::In().KeyDown(platform::kKeyEscape));
+}
+
+void Framework::ChangeScreen(std::shared_ptr<Screen> screen) {
+  if (!screens_->IsEmpty()) screens_->Pop()->Leave();
+  screens_->Push(screen);
+  screen->Start();
+}
+
+void Framework::ReplaceScreen(std::shared_ptr<Screen> screen) {
+  screens_->Pop();
+  screens_->Push(std::move(screen));
+}
+
+void Framework::PushScreen(std::shared_ptr<Screen> screen, int start) {
+  if (!screens_->IsEmpty()) screens_->Peek()->Pause();
+  screens_->Push(screen);
+  if (start) screen->Start();
+}
+
+void Framework::PopScreen() {
+  if (screens_->IsEmpty()) return;
+  screens_->Pop();
+  if (!screens_->IsEmpty()) screens_->Peek()->Resume();
+}
+
+std::shared_ptr<Screen> Framework::Top() const { return screens_->Peek(); }
+
+std::shared_ptr<Screen> Framework::TopScreen() const {
+  return IsNull(screens_) || screens_->IsEmpty() ? nullptr : screens_->Peek();
+}
+
+int Framework::ScreenCount() const { return IsNull(screens_) ? 0 : screens_->Count(); }
+
+void Framework::AddEffect(std::shared_ptr<Effect> effect) { effects_->Add(std::move(effect)); }
+void Framework::FinishLastEffect() { effects_->FinishLast(); }
+std::shared_ptr<Effect> Framework::GetLastEffect() const { return effects_->GetLast(); }
+void Framework::UpdateEffects() { effects_->Update(); }
+int Framework::EffectCount() const { return IsNull(effects_) ? 0 : effects_->Count(); }
+
+void Framework::CreateSlimes() {
+  std::shared_ptr<platform::Image> picture = BaseImage::LoadImage(kSlimePicture, 0);
+  std::shared_ptr<StaticImage>* slimes[4] = {&slime1, &slime2, &slime3, &slime4};
+  for (int i = 0; i < 4; ++i) {
+    auto slime = StaticImage::Create(picture, nullptr, kSlimePlaces[i].x, kSlimePlaces[i].y, kSlimePlaces[i].depth);
+    slime->SetBlend(platform::kBlendAlpha);
+    slime->SetCentreHandle(0);
+    slime->SetScale(0, 0);
+    *slimes[i] = slime;
+  }
+}
+
+void Framework::DrawSlimes() {
+  if (IsNull(slime1) || slime1->GetYInt() >= kSlimeGoneY) return;
+  for (const std::shared_ptr<StaticImage>& slime : {slime1, slime2, slime3, slime4}) slime->Draw();
+}
+
+void Framework::ResetSlimes() {
+  std::shared_ptr<StaticImage> slimes[4] = {slime1, slime2, slime3, slime4};
+  for (int i = 0; i < 4; ++i) {
+    slimes[i]->SetPosition(kSlimePlaces[i].x, kSlimePlaces[i].y);
+    slimes[i]->SetScale(0, 0);
+  }
+}
+
+void Framework::ResetCursor() {
+  if (!IsNull(pointerEffect)) pointerEffect->Finish();
+  pointerEffect = nullptr;
+  if (handPointer) handPointer->SetColour(255, 255, 255);
+}

@@ -1,0 +1,124 @@
+#include "shell/game_data.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/data_set.h"
+#include "data/game_stats.h"
+#include "data/online_scores.h"
+#include "data/options.h"
+#include "foundation/audio_clip.h"
+#include "platform/error.h"
+#include "platform/image.h"
+#include "scene/base_image.h"
+#include "scene/bitmap_font.h"
+#include "scene/image_strip.h"
+#include "shell/asset_manifest.h"
+
+namespace {
+
+// The manifest entry of a name the loaders' tables list; the two always agree, so a
+// miss is a build fault worth a clear message.
+const AssetEntry& ManifestEntry(std::string_view name) {
+  const AssetEntry* entry = FindAsset(name);
+  if (entry == nullptr) throw GameError("Asset not in the manifest: " + std::string(name));
+  return *entry;
+}
+
+std::shared_ptr<AudioClip> LoadClip(std::string_view name) {
+  const AssetEntry& entry = ManifestEntry(name);
+  return AudioClip::CreateFromFile(std::string(name), entry.base_volume, entry.loops ? 1 : 0);
+}
+
+struct FontFiles {
+  const char* metrics;
+  const char* picture;
+};
+
+}  // namespace
+
+std::shared_ptr<GameData> GameData::Create() { return std::make_shared<GameData>(); }
+
+GameData::GameData()
+    : dataSet_(DataSet::Create(kDataFolder)), online_(OnlineScores::Create()) {
+  codeTable = dataSet_->GetCodeTable();
+  highscores = dataSet_->GetHighscores();
+  options = dataSet_->GetOptions();
+  profiles = dataSet_->GetProfiles();
+  puzzles = dataSet_->GetPuzzles();
+  stats = GameStats::Create();
+  fontMandingo = BitmapFont::Create();
+  fontPorkys = BitmapFont::Create();
+  fontNumbers = BitmapFont::Create();
+}
+
+GameData::~GameData() = default;
+
+void GameData::LoadData() {
+  if (dataSet_->Load() == DataSet::LoadResult::kPuzzlesMissing) throw ExitRequest{0};
+}
+
+void GameData::SaveData() { dataSet_->Save(); }
+
+void GameData::LoadItemImages() {
+  for (std::string_view name : kImageList) AddImage(BaseImage::LoadImage(std::string(name), -1));
+}
+
+void GameData::LoadPieceImages() {
+  for (std::string_view name : kStripList) {
+    AddImageStrip(BaseImage::LoadImageStrip(std::string(name), ManifestEntry(name).frames, -1));
+  }
+}
+
+void GameData::LoadFonts() {
+  const FontFiles files[3] = {{kMandingoMetrics, "../../Fonts/Mandingo20pt.png"},
+                              {kPorkysMetrics, "../../Fonts/Porkys30pt.png"},
+                              {kNumbersMetrics, "../../Fonts/Numbers.png"}};
+  const std::shared_ptr<BitmapFont> fonts[3] = {fontMandingo, fontPorkys, fontNumbers};
+  for (int i = 0; i < 3; ++i) {
+    fonts[i]->LoadMetrics(files[i].metrics);
+    fonts[i]->LoadImage(files[i].picture);
+    fonts[i]->CutGlyphs();
+  }
+}
+
+void GameData::LoadVoices() {
+  for (std::string_view name : kVoiceList) AddVoice(LoadClip(name));
+  SetSoundVolume(options->GetSfxVolume());
+}
+
+void GameData::LoadSoundEffects() {
+  for (std::string_view name : kSoundList) AddSound(LoadClip(name));
+  SetSoundVolume(options->GetSfxVolume());
+}
+
+void GameData::LoadMusic() {
+  for (std::string_view name : kMusicList) AddMusic(LoadClip(name));
+  SetMusicVolume(options->GetMusicVolume());
+}
+
+void GameData::LoadStage(int stage) {
+  switch (stage) {
+    case 0: LoadItemImages(); break;
+    case 1: LoadPieceImages(); break;
+    case 2: LoadFonts(); break;
+    case 3: LoadVoices(); break;
+    case 4: LoadSoundEffects(); break;
+    case 5: LoadMusic(); break;
+    default: break;
+  }
+}
+
+void GameData::LoadAllAssets() {
+  for (int stage = 0; stage < kLoadStages; ++stage) {
+    LoadStage(stage);
+    std::printf("Loading...\n%d%%\n", (stage + 1) * 100 / kLoadStages);
+  }
+  std::fflush(stdout);
+}
+
+int GameData::WebSyncStep(int step, int noUpload) {
+  return online_->SyncStep(step, noUpload != 0, *highscores, *profiles);
+}
+
+int GameData::WebSyncAll() { return online_->SyncAll(*highscores, *profiles); }

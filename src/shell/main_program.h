@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/auto_pause.h"
+
+class Framework;
+class GameData;
+
+// Start-up, main loop and shut-down of the game. Run is the whole program: it makes
+// the framework and the game data, enforces the single instance, loads the data
+// files, opens the display, pushes the splash screen, registers the end handler and
+// runs the fixed-step loop until Escape is held, the window is closed or something
+// deep in the game ends the program (ExitRequest or GameError, caught only here).
+//
+// The end handler (ShutDown: stop sounds, save every data file, free the lists, close
+// the display) runs exactly once at every end after registration. An error before
+// registration (a damaged data file, a bad start-up list) ends with its message and
+// exit code -1 and writes nothing.
+class MainProgram {
+ public:
+  struct Settings {
+    // The working folder becomes the executable's folder (tests run in their own).
+    bool enterProgramFolder = true;
+    std::string lockFile = "wimsels.lock";
+    // Called after every main-loop pass (tests watch and steer the running game).
+    std::function<void(MainProgram&)> afterPass;
+  };
+
+  static std::shared_ptr<MainProgram> Create(Settings settings);
+  static std::shared_ptr<MainProgram> Create() { return Create(Settings{}); }
+  explicit MainProgram(Settings settings);
+  ~MainProgram();
+
+  // The whole program; the exit code (0, or -1 after an error).
+  int Run();
+
+  // The parts of Run, in order.
+  void Startup();
+  void RunLoop();
+  void Pass();
+  void ShutDown();
+
+  const std::shared_ptr<Framework>& GetFramework() const { return framework_; }
+  const std::shared_ptr<GameData>& GetGameData() const { return gameData_; }
+  bool HandlerRegistered() const { return handlerRegistered_; }
+  int ShutDownRuns() const { return shutDownRuns_; }
+  int Passes() const { return passes_; }
+  bool AutoPaused() const { return autoPause_.Paused(); }
+
+ private:
+  // Runs the end handler once if it is registered; an error inside it is reported and
+  // turns the exit code into -1.
+  int EndProgram(int code);
+  void AutoPauseStep();
+  static void ReportError(const char* message);
+
+  Settings settings_;
+  std::shared_ptr<Framework> framework_;
+  std::shared_ptr<GameData> gameData_;
+  AutoPause autoPause_;
+  bool handlerRegistered_ = false;
+  int shutDownRuns_ = 0;
+  int passes_ = 0;
+};
