@@ -22,6 +22,7 @@ TEST(BlockTextTest, SplitsAtTheFirstEqualsSign) {
       {"NoEquals", "NoEquals", ""},  // no piece 1: an empty value
       {"Name=", "Name", ""},
       {"Options =8", "Options ", "8"},  // only the line's ends are trimmed
+      {"Date=19 =x", "Date", "19 "},    // so a value cut at "=" keeps its blank (found by fuzzing)
   };
   for (const Case& c : cases) {
     const BlockLine line = SplitBlockLine(c.raw);
