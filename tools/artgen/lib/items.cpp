@@ -230,52 +230,55 @@ std::shared_ptr<Canvas> DrawArrowItem() {
 }
 
 std::shared_ptr<Canvas> DrawLockItem() {
+  // A chain around the cell's edge and a small padlock at the bottom: the piece's face
+  // stays in view in the open middle.
   auto c = Canvas::Create(kItem, kItem);
   cairo_t* cr = c->Cr();
-  // Two crossed chains of translucent bars, the piece shows between them.
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int diagonal = 0; diagonal < 2; ++diagonal) {
-    const double x0 = diagonal == 0 ? 4 : 46;
-    const double x1 = diagonal == 0 ? 46 : 4;
-    cairo_move_to(cr, x0, 4);
-    cairo_line_to(cr, x1, 46);
-    cairo_set_source_rgba(cr, 0.15, 0.16, 0.2, 0.75);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x0, 4);
-    cairo_line_to(cr, x1, 46);
-    cairo_set_source_rgba(cr, 0.78, 0.8, 0.86, 0.85);
-    cairo_set_line_width(cr, 3.5);
-    double dashes[] = {5, 2.5};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+  for (int side = 0; side < 4; ++side) {
+    for (int i = 0; i < 6; ++i) {
+      const double t = 5 + i * 8;
+      const bool horizontal = side < 2;
+      const double edge = (side % 2 == 0) ? 4.5 : 45.5;
+      const double x = horizontal ? t : edge;
+      const double y = horizontal ? edge : t;
+      const bool along = (i % 2 == 0);
+      const double rx = (horizontal == along) ? 4.6 : 2.4;
+      const double ry = (horizontal == along) ? 2.4 : 4.6;
+      Ellipse(cr, x, y, rx, ry);
+      cairo_set_source_rgba(cr, 0.12, 0.13, 0.18, 0.85);
+      cairo_set_line_width(cr, 3.2);
+      cairo_stroke(cr);
+      Ellipse(cr, x, y, rx, ry);
+      cairo_set_source_rgba(cr, 0.82, 0.85, 0.92, 0.95);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+    }
   }
-  // The padlock in the middle.
-  cairo_arc(cr, 25, 22, 6.5, M_PI, 2 * M_PI);
-  cairo_line_to(cr, 31.5, 26);
-  cairo_move_to(cr, 18.5, 26);
-  cairo_line_to(cr, 18.5, 22);
-  cairo_set_source_rgb(cr, 0.25, 0.27, 0.33);
-  cairo_set_line_width(cr, 4.5);
+  // The padlock.
+  cairo_arc(cr, 25, 36, 4.5, M_PI, 2 * M_PI);
+  cairo_line_to(cr, 29.5, 39);
+  cairo_move_to(cr, 20.5, 39);
+  cairo_line_to(cr, 20.5, 36);
+  cairo_set_source_rgb(cr, 0.22, 0.24, 0.3);
+  cairo_set_line_width(cr, 3.6);
   cairo_stroke(cr);
-  cairo_arc(cr, 25, 22, 6.5, M_PI, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.8, 0.82, 0.88);
-  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, 25, 36, 4.5, M_PI, 2 * M_PI);
+  cairo_set_source_rgb(cr, 0.85, 0.87, 0.92);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  RoundedRect(cr, 16, 25, 18, 14, 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 25, 0, 39);
+  RoundedRect(cr, 18, 38.5, 14, 10.5, 2.5);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 38.5, 0, 49);
   AddStop(p, 0, Hex(0xffe070));
   AddStop(p, 1, Hex(0xd08a10));
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  Outline(cr, Hex(0x6a3e00), 1.5);
-  cairo_arc(cr, 25, 30.5, 2, 0, 2 * M_PI);
-  cairo_move_to(cr, 25, 31);
-  cairo_line_to(cr, 25, 35);
+  Outline(cr, Hex(0x6a3e00), 1.3);
+  cairo_arc(cr, 25, 42.5, 1.5, 0, 2 * M_PI);
+  cairo_move_to(cr, 25, 43);
+  cairo_line_to(cr, 25, 46);
   cairo_set_source_rgb(cr, 0.35, 0.2, 0);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
   return c;
 }
