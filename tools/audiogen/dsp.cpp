@@ -77,14 +77,6 @@ Biquad Biquad::Peak(double hz, double q, double db) {
   return Make(1 + al * A, -2 * c, 1 - al * A, 1 + al / A, -2 * c, 1 - al / A);
 }
 
-Biquad Biquad::LowShelf(double hz, double db) {
-  double A = std::pow(10.0, db / 40.0), w = kTwoPi * hz / kSampleRate, c = std::cos(w);
-  double al = std::sin(w) / 2 * std::sqrt(2.0), sa = 2 * std::sqrt(A) * al;
-  return Make(A * ((A + 1) - (A - 1) * c + sa), 2 * A * ((A - 1) - (A + 1) * c),
-              A * ((A + 1) - (A - 1) * c - sa), (A + 1) + (A - 1) * c + sa,
-              -2 * ((A - 1) + (A + 1) * c), (A + 1) + (A - 1) * c - sa);
-}
-
 Biquad Biquad::HighShelf(double hz, double db) {
   double A = std::pow(10.0, db / 40.0), w = kTwoPi * hz / kSampleRate, c = std::cos(w);
   double al = std::sin(w) / 2 * std::sqrt(2.0), sa = 2 * std::sqrt(A) * al;
@@ -155,8 +147,6 @@ double SquareWave(double phase, double dt, double width) {
   v -= PolyBlep(shifted, dt);
   return v;
 }
-
-double TriangleWave(double phase) { return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase; }
 
 Reverb::Reverb(double roomSize, double damping, double width)
     : feedback_(0.7 + 0.28 * roomSize), damp_(damping), width_(width) {

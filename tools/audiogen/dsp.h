@@ -44,7 +44,6 @@ class Noise {
  public:
   explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
   double Next();  // uniform -1..1
-  double Uniform(double lo, double hi) { return lo + (hi - lo) * (0.5 + 0.5 * Next()); }
 
  private:
   uint64_t state_;
@@ -57,7 +56,6 @@ class Biquad {
   static Biquad HighPass(double hz, double q = 0.707);
   static Biquad BandPass(double hz, double q);
   static Biquad Peak(double hz, double q, double db);
-  static Biquad LowShelf(double hz, double db);
   static Biquad HighShelf(double hz, double db);
   double Process(double x);
   void Run(std::vector<float>& samples);
@@ -88,7 +86,6 @@ double SmoothStep(double t, double a, double b);
 double PolyBlep(double phase, double dt);
 double SawWave(double phase, double dt);
 double SquareWave(double phase, double dt, double width = 0.5);
-double TriangleWave(double phase);
 
 // Freeverb-style stereo room: eight combs and four all-passes per side.
 class Reverb {

@@ -92,6 +92,7 @@ Song GameStatsSong() {
   s.bpm = 100;
   s.bars = 16;
   s.seed = 79;
+  s.swing = 0.12;
   s.transpose = -2;
   s.chords =
       "Cmaj7 | Em7 | Am7 | F G | Cmaj7 | Em7 | Dm7 | G7sus4 G7 |"

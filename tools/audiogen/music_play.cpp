@@ -44,6 +44,7 @@ Song NormalModeSong() {
   s.bpm = 108;
   s.bars = 20;
   s.seed = 23;
+  s.swing = 0.16;
   s.chords =
       "Fmaj7 | Am7 | Bbmaj7 | C7sus4 C7 | Fmaj7 | Dm7 | Gm7 | C7 |"
       "Bbmaj7 | C | Am7 | Dm7 | Gm7 | Am7 | Bbmaj7 | C7sus4 C7 |"

@@ -193,6 +193,7 @@ Audio RenderPasses(const Song& song, int passes, double tailSeconds) {
   Audio dry = Audio::Stereo(Frames(songSeconds * passes + tailSeconds));
   std::vector<float> roomSend(dry.FrameCount(), 0.0f), echoSend(dry.FrameCount(), 0.0f);
   ChordTrack chords(song);
+  const double sixteenth = 60.0 / song.bpm / 4.0;
 
   for (size_t p = 0; p < song.parts.size(); ++p) {
     const Part& part = song.parts[p];
@@ -216,12 +217,17 @@ Audio RenderPasses(const Song& song, int passes, double tailSeconds) {
       if (!PlaysInBar(part, bar)) continue;
       int holdSteps = 1;
       while (holdSteps < static_cast<int>(tokens.size()) && tokens[(s + holdSteps) % tokens.size()] == "-") ++holdSteps;
-      // Each pass starts on a whole frame, so every pass places its notes identically.
-      const int at = Frames(songSeconds) * static_cast<int>(g / totalSteps) + Frames(s * stepSeconds);
       double hold = holdSteps * stepSeconds * 0.92;
       uint32_t seed = song.seed * 7919u + static_cast<uint32_t>(p) * 104729u + static_cast<uint32_t>(s) * 31u + 1u;
       Noise jitter(seed);
       double vel = Velocity(part, tok, static_cast<int>(s % stepsPerBar), jitter);
+      // Swing pushes the off-beat sixteenths late; players lag the grid by a hair.
+      const double sixteenths = s * stepSeconds / sixteenth;
+      const long whole = std::lround(sixteenths);
+      double late = std::fabs(sixteenths - whole) < 1e-6 && whole % 2 == 1 ? song.swing * sixteenth : 0.0;
+      if (part.kind != PartKind::Drum) late += 0.002 * (1.0 + jitter.Next());
+      // Each pass starts on a whole frame, so every pass places its notes identically.
+      const int at = Frames(songSeconds) * static_cast<int>(g / totalSteps) + Frames(s * stepSeconds + late);
       for (int midi : Pitches(part, tok, chords.At(s * stepSeconds + 1e-6))) {
         double hz = part.kind == PartKind::Drum ? (part.pitchHz > 0 ? part.pitchHz : 120.0)
                                                 : MidiToHz(midi + song.transpose);

@@ -47,6 +47,7 @@ struct Song {
   double roomSize = 0.75, roomDamping = 0.4, roomLevel = 0.35;
   double echoBeats = 0.75, echoFeedback = 0.35, echoLevel = 0.3;
   double airHz = 3000, airDb = 4.0;  // master high shelf: presence and sparkle on top
+  double swing = 0.0;  // fraction of a sixteenth by which off-beat sixteenths come late
   uint32_t seed = 1;
   bool loop = true;
 
