@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/art_catalogue.h"
+#include "lib/canvas.h"
 #include "shell/asset_manifest.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path root = std::filesystem::path(argv[1]) / "embedded";
   try {
+    RequireDisplayFont();
     int written = 0;
     for (const AssetEntry& entry : kAssetManifest) {
       if (!IsArtgenPicture(entry)) continue;

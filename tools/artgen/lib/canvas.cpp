@@ -5,13 +5,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 // Debian fonts-comfortaa (SIL Open Font License 1.1), shared with the interface art.
 constexpr const char* kDisplayFont = "Comfortaa Bold";
+constexpr const char* kDisplayFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 }  // namespace
+
+void RequireDisplayFont() {
+  // Pango would quietly fall back to another font, and the pictures would no longer
+  // match the committed ones.
+  if (!std::filesystem::exists(kDisplayFontFile)) {
+    throw std::runtime_error(std::string("display font missing: ") + kDisplayFontFile +
+                             " (install the Debian package fonts-comfortaa)");
+  }
+}
 
 std::shared_ptr<Canvas> Canvas::Create(int width, int height) {
   return std::make_shared<Canvas>(width, height);

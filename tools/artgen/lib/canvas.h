@@ -60,4 +60,6 @@ struct TextStyle {
   double outline_width = 4;
   double shadow = 3;  // offset of the drop shadow; 0 for none
 };
+// Throws std::runtime_error when the display font is not installed.
+void RequireDisplayFont();
 void DrawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style);
