@@ -32,19 +32,23 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return out;
 }
 
-int PitchClass(const std::string& s, size_t& pos) {
+// Semitones above C of a note letter, or -1 for anything else.
+int LetterSemitone(char c) {
   static const int kBase[7] = {9, 11, 0, 2, 4, 5, 7};  // A..G
-  if (pos >= s.size()) throw std::runtime_error("missing note letter in \"" + s + "\"");
-  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(s[pos])));
-  if (letter < 'A' || letter > 'G') throw std::runtime_error("bad note letter in \"" + s + "\"");
-  int pc = kBase[letter - 'A'];
-  ++pos;
-  while (pos < s.size() && (s[pos] == '#' || s[pos] == 'b')) {
-    pc += s[pos] == '#' ? 1 : -1;
-    ++pos;
-  }
-  return (pc + 12) % 12;
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return letter >= 'A' && letter <= 'G' ? kBase[letter - 'A'] : -1;
 }
+
+// Reads a letter and its sharps or flats from pos on; returns semitones above C
+// (not folded, so "B#" is 12 and "Cb" is -1) and leaves pos after them.
+int ReadPitch(const std::string& s, size_t& pos) {
+  int semitone = pos < s.size() ? LetterSemitone(s[pos]) : -1;
+  if (semitone < 0) throw std::runtime_error("bad note letter in \"" + s + "\"");
+  for (++pos; pos < s.size() && (s[pos] == '#' || s[pos] == 'b'); ++pos) semitone += s[pos] == '#' ? 1 : -1;
+  return semitone;
+}
+
+int PitchClass(const std::string& s, size_t& pos) { return (ReadPitch(s, pos) % 12 + 12) % 12; }
 
 // The chord that sounds at a time: each bar holds one or two chords.
 class ChordTrack {
@@ -57,7 +61,10 @@ class ChordTrack {
       for (const auto& n : names) chords.push_back(ParseChord(n));
       bars_.push_back(chords);
     }
-    if (bars_.empty()) bars_.push_back({ParseChord("C")});
+    // Like a miscounted part, a miscounted chord chart would shift the harmony.
+    if (static_cast<int>(bars_.size()) != song.bars)
+      throw std::runtime_error("the chord chart has " + std::to_string(bars_.size()) + " bars, the song " +
+                               std::to_string(song.bars));
   }
   const ChordTones& At(double seconds) const {
     long bar = static_cast<long>(std::floor(seconds / barSeconds_ + 1e-9));
@@ -150,14 +157,10 @@ void AddEcho(Audio& out, const std::vector<float>& send, int delay, double feedb
 }  // namespace
 
 int ParseNote(const std::string& name) {
-  static const int kBase[7] = {9, 11, 0, 2, 4, 5, 7};  // A..G
   size_t pos = 0;
-  char letter = name.empty() ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  if (letter < 'A' || letter > 'G') throw std::runtime_error("bad note \"" + name + "\"");
   // The octave belongs to the written letter: B#3 is C4, Cb4 is B3.
-  int semitone = kBase[letter - 'A'];
-  for (pos = 1; pos < name.size() && (name[pos] == '#' || name[pos] == 'b'); ++pos) semitone += name[pos] == '#' ? 1 : -1;
-  if (pos >= name.size() || !std::isdigit(static_cast<unsigned char>(name[pos])) || pos + 1 != name.size())
+  int semitone = ReadPitch(name, pos);
+  if (pos + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[pos])))
     throw std::runtime_error("bad octave in note \"" + name + "\"");
   return 12 * (name[pos] - '0' + 1) + semitone;
 }
@@ -182,8 +185,10 @@ ChordTones ParseChord(const std::string& symbol) {
   if (it == kQualities.end()) throw std::runtime_error("unknown chord \"" + symbol + "\"");
   c.intervals = it->second;
   if (slash != std::string::npos) {
+    std::string bass = symbol.substr(slash + 1);
     size_t p = 0;
-    c.bass = PitchClass(symbol.substr(slash + 1), p);
+    c.bass = PitchClass(bass, p);
+    if (p != bass.size()) throw std::runtime_error("unknown chord \"" + symbol + "\"");
   }
   return c;
 }

@@ -40,7 +40,7 @@ struct Song {
   double bpm = 120;
   int beatsPerBar = 4;
   int bars = 16;
-  // One entry per bar, separated by "|"; a bar may hold two chords ("C G").
+  // Exactly one entry per bar, separated by "|"; a bar may hold two chords ("C G").
   std::string chords;
   int transpose = 0;  // semitones applied to everything pitched
   std::vector<Part> parts;
