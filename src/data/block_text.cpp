@@ -1,5 +1,6 @@
 #include "data/block_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/string_utils.h"
@@ -99,7 +100,13 @@ void BlockWriter::CloseBlock() {
   Line("}");
 }
 
-void BlockWriter::Leaf(const std::string& key, const std::string& value) { Line(key + "=" + value); }
+void BlockWriter::Leaf(const std::string& key, const std::string& value) {
+  // A line break inside a value (a typed name, say) would split the leaf in two and
+  // shift every later line of the file; it is written as a blank instead.
+  std::string safe = value;
+  std::replace(safe.begin(), safe.end(), '\n', ' ');
+  Line(key + "=" + safe);
+}
 
 void BlockWriter::Leaf(const std::string& key, int64_t value) { Leaf(key, std::to_string(value)); }
 

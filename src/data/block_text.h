@@ -79,6 +79,7 @@ class BlockWriter {
   static std::shared_ptr<BlockWriter> Create();
   void OpenBlock(const std::string& key, int64_t count);
   void CloseBlock();
+  // A text value; a line feed in it is written as a blank.
   void Leaf(const std::string& key, const std::string& value);
   void Leaf(const std::string& key, int64_t value);
   void Leaf(const std::string& key, const std::vector<int32_t>& values);

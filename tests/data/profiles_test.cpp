@@ -199,6 +199,17 @@ TEST(ProfilesTest, EncipheredRoundTripKeepsPlayersInOrderWithAllFiveGames) {
   EXPECT_EQ(loaded->TextLines(), store->TextLines());
 }
 
+TEST(ProfilesTest, ALineBreakInANameCannotBreakTheFile) {
+  auto store = TwoPlayers();
+  store->SetPlayerName(0, "Blue\nSky");
+  auto loaded = Profiles::Create();
+  loaded->ReadText(CrLf(store->TextLines()));
+  ASSERT_EQ(loaded->GetPlayerCount(), 2);
+  EXPECT_EQ(loaded->GetPlayerName(0), "Blue Sky");
+  EXPECT_EQ(loaded->GetPlayerName(1), "Zed");
+  EXPECT_EQ(loaded->GetPlayer(1)->GetNumOfShields(), 6);
+}
+
 TEST(ProfilesTest, SaveWithNoPlayerWritesNothingAndAMissingFileLeavesTheListEmpty) {
   TempFolder folder;
   auto codes = SeededCodeTable();
