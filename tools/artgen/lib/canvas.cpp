@@ -89,10 +89,6 @@ void Canvas::WriteJpeg(const std::string& path, int quality) const {
   if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
 }
 
-Rgb Hex(unsigned rgb) {
-  return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
-}
-
 void SetColour(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void AddStop(cairo_pattern_t* p, double offset, const Rgb& c, double alpha) {

@@ -37,7 +37,14 @@ struct Rgb {
   Rgb Lighter(double t) const { return Mix({1, 1, 1}, t); }
   Rgb Darker(double t) const { return Mix({0, 0, 0}, t); }
 };
-Rgb Hex(unsigned rgb);
+constexpr Rgb Hex(unsigned rgb) {
+  return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
+}
+
+// The seven bands of everything rainbow-coloured: the all-colours piece, its droplets
+// and the rainbow item.
+inline constexpr Rgb kRainbowPalette[] = {Hex(0xff3b4e), Hex(0xff9a1f), Hex(0xffe03a), Hex(0x4fd05a),
+                                          Hex(0x36a9f5), Hex(0x8a56e8), Hex(0xff5fc8)};
 
 void SetColour(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void AddStop(cairo_pattern_t* p, double offset, const Rgb& c, double alpha = 1.0);

@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kItem = 50;
 
-const Rgb kRainbow[] = {Hex(0xff3b4e), Hex(0xff9a1f), Hex(0xffe03a), Hex(0x4fd05a),
-                        Hex(0x36a9f5), Hex(0x8a56e8), Hex(0xff5fc8)};
-
 void Outline(cairo_t* cr, const Rgb& c, double width) {
   SetColour(cr, c);
   cairo_set_line_width(cr, width);
@@ -151,7 +148,7 @@ std::shared_ptr<Canvas> DrawRainbowItem() {
   cairo_save(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_clip(cr);
-  const int n = int(std::size(kRainbow));
+  const int n = int(std::size(kRainbowPalette));
   for (int i = 0; i < n; ++i) {
     // Curved wedges, turned a little each step, make a pinwheel of colours.
     const double a0 = 2 * M_PI * i / n;
@@ -159,7 +156,7 @@ std::shared_ptr<Canvas> DrawRainbowItem() {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r + 2, a0, a1);
     cairo_close_path(cr);
-    SetColour(cr, kRainbow[i]);
+    SetColour(cr, kRainbowPalette[i]);
     cairo_fill(cr);
   }
   cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 6, cy - 7, 2, cx, cy, r);

@@ -92,9 +92,7 @@ constexpr Droplet kDroplets[] = {
 
 void DrawDroplet(cairo_t* cr, int colour, double x, double y, double r, double angle, double stretch,
                  double alpha) {
-  static const Rgb kRainbow[] = {Hex(0xff3b4e), Hex(0xff9a1f), Hex(0xffe03a), Hex(0x4fd05a),
-                                 Hex(0x36a9f5), Hex(0x8a56e8), Hex(0xff5fc8)};
-  const Rgb base = colour == 8 ? kRainbow[int(std::fabs(angle)) / 7 % 7] : WimselColour(colour);
+  const Rgb base = colour == 8 ? kRainbowPalette[int(std::fabs(angle)) / 7 % 7] : WimselColour(colour);
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle * M_PI / 180);

@@ -6,9 +6,6 @@ namespace {
 
 constexpr double kBodyRadius = 24.5;  // in a 60-pixel cell
 
-const Rgb kRainbow[] = {Hex(0xff3b4e), Hex(0xff9a1f), Hex(0xffe03a), Hex(0x4fd05a),
-                        Hex(0x36a9f5), Hex(0x8a56e8), Hex(0xff5fc8)};
-
 // The body outline: a ball slightly flattened where it sits, wider at the bottom.
 void BodyPath(cairo_t* cr, double r) {
   cairo_new_path(cr);
@@ -32,10 +29,10 @@ void FillBody(cairo_t* cr, int colour, double r, double glow) {
     BodyPath(cr, r);
     cairo_clip(cr);
     cairo_pattern_t* bands = cairo_pattern_create_linear(-r, -r, r, r);
-    const int n = int(std::size(kRainbow));
+    const int n = int(std::size(kRainbowPalette));
     for (int i = 0; i < n; ++i) {
-      AddStop(bands, (i + 0.15) / n, kRainbow[i].Lighter(glow * 0.5));
-      AddStop(bands, (i + 0.85) / n, kRainbow[i].Lighter(glow * 0.5));
+      AddStop(bands, (i + 0.15) / n, kRainbowPalette[i].Lighter(glow * 0.5));
+      AddStop(bands, (i + 0.85) / n, kRainbowPalette[i].Lighter(glow * 0.5));
     }
     cairo_set_source(cr, bands);
     cairo_paint(cr);
