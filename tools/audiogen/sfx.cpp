@@ -85,7 +85,7 @@ const std::vector<EffectSpec>& Effects() {
       {"JeltBounce", false, -2.0, JeltBounce},
       {"SuperMove", false, 0.0, SuperMove},
       {"BonusBox", false, 0.0, BonusBox},
-      {"NoMovesLeft", false, -1.0, NoMovesLeft},
+      {"NoMovesLeft", false, -4.0, NoMovesLeft},
       {"Slime", false, -1.0, Slime},
       {"FlareFX", true, -6.0, FlareFx},
       {"ClockTick", true, -2.0, ClockTick},

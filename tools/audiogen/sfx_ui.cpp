@@ -157,9 +157,10 @@ Audio BonusBox() {
 }
 
 Audio NoMovesLeft() {
-  // A sad little descending phrase: "oh no".
+  // A sad little descending phrase: "oh no". It plays under the announcer saying the
+  // same, so it stays low and soft and leaves the speech range to the voice.
   Audio out = Audio::Mono(Frames(1.6));
-  const int notes[4] = {71, 70, 69, 68};
+  const int notes[4] = {59, 58, 57, 56};
   for (int k = 0; k < 4; ++k)
     out.Mix(RenderNote(Instrument::Lead, MidiToHz(notes[k]), k == 3 ? 0.55 : 0.2, 0.6, 5), Frames(0.24 * k), 0.5);
   for (int k = 0; k < 4; ++k)
