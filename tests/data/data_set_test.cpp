@@ -138,6 +138,17 @@ TEST_F(DataSetTest, RemovingTheLastPlayerRemovesTheProfileFile) {
   EXPECT_EQ(LoadSet()->GetProfiles()->GetPlayerCount(), 0);
 }
 
+TEST_F(DataSetTest, StrayTemporaryFilesAndAForeignMarkerAreCleared) {
+  Install();
+  const std::string content = Content(*LoadSet());
+  WriteBytes(folder_.File("options.enc.new"), "half a file");
+  WriteBytes(folder_.File("save.commit"), "options.enc\n");  // names no table: not ours
+  auto set = LoadSet();
+  EXPECT_EQ(Content(*set), content);
+  EXPECT_EQ(FolderFiles(),
+            (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc", "puzzles.enc"}));
+}
+
 // A save stopped after each single step, as a crash or a full disk would stop it,
 // leaves a folder from which the next start reads either the whole old set or the
 // whole new one.
