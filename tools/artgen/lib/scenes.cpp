@@ -267,7 +267,8 @@ void LogoBackground(cairo_t* cr, double w, double h, uint32_t seed, double free_
   }
 }
 
-void StudioName(cairo_t* cr, double cx, double cy, double size) {
+// Golden lettering for the studio name and the pause title.
+TextStyle GoldStyle(double size) {
   TextStyle style;
   style.size = size;
   style.top = Hex(0xfff6b0);
@@ -275,7 +276,11 @@ void StudioName(cairo_t* cr, double cx, double cy, double size) {
   style.outline = Hex(0x3a1a00);
   style.outline_width = size / 14;
   style.shadow = size / 12;
-  DrawText(cr, "Quorvane", cx, cy, style);
+  return style;
+}
+
+void StudioName(cairo_t* cr, double cx, double cy, double size) {
+  DrawText(cr, "Quorvane", cx, cy, GoldStyle(size));
 }
 
 }  // namespace
@@ -333,14 +338,7 @@ std::shared_ptr<Canvas> DrawPausedScreen() {
   cairo_set_source_rgba(cr, 0.08, 0.06, 0.25, 0.62);
   cairo_paint(cr);
   Panel(cr, 130, 110, 540, 380);
-  TextStyle title;
-  title.size = 60;
-  title.top = Hex(0xfff6b0);
-  title.bottom = Hex(0xffb030);
-  title.outline = Hex(0x3a1a00);
-  title.outline_width = 5;
-  title.shadow = 5;
-  DrawText(cr, "Game Paused", 400, 185, title);
+  DrawText(cr, "Game Paused", 400, 185, GoldStyle(60));
   // A dozing Wimsel.
   WimselPose pose;
   pose.left_open = pose.right_open = 0;
