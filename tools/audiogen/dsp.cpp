@@ -145,7 +145,7 @@ double SquareWave(double phase, double dt, double width) {
   double shifted = phase - width;
   if (shifted < 0) shifted += 1.0;
   v -= PolyBlep(shifted, dt);
-  return v;
+  return v - (2.0 * width - 1.0);  // a narrow pulse would otherwise carry a DC offset
 }
 
 Reverb::Reverb(double roomSize, double damping, double width)
@@ -244,6 +244,10 @@ void FadeEnds(Audio& a, double inSeconds, double outSeconds) {
     for (int i = 0; i < fi; ++i) c[i] *= static_cast<float>(i) / fi;
     for (int i = 0; i < fo; ++i) c[n - 1 - i] *= static_cast<float>(i) / fo;
   }
+}
+
+void PadStart(Audio& a, double seconds) {
+  for (auto& c : a.ch) c.insert(c.begin(), Frames(seconds), 0.0f);
 }
 
 void FadeTail(std::vector<float>& samples, double seconds) {

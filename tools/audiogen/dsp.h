@@ -119,6 +119,9 @@ double MaxWindowRms(const Audio& a, double windowSeconds = 0.05);
 
 // Linear fades at the ends (click-free starts and ends of one-shot sounds).
 void FadeEnds(Audio& a, double inSeconds, double outSeconds);
+// Puts seconds of silence before the first sample: a sharp attack right at the start
+// of an Ogg stream would come back from the decoder with a click ahead of it.
+void PadStart(Audio& a, double seconds);
 // Raised-cosine fade over the last seconds of a signal, so a cut-off never clicks.
 void FadeTail(std::vector<float>& samples, double seconds);
 // Cuts silence (below thresholdDb of the peak) from both ends, keeping padding.

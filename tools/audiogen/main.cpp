@@ -95,8 +95,12 @@ std::vector<Job> AllJobs(const fs::path& root) {
     j.render = [e, base] {
       Audio a = e.make();
       if (!e.loop) {
+        // Oscillator mixes (FM, pulses) can leave a DC offset, which clicks when the
+        // sound starts and stops; a loop is made offset-free and must stay unfiltered.
+        for (auto& c : a.ch) Biquad::HighPass(20).Run(c);
         TrimSilence(a, -45.0, 0.0);
         FadeEnds(a, 0.002, 0.01);
+        PadStart(a, 0.003);
       }
       MasterClip(a, base, kEffectLevel, e.trimDb);
       return a;
@@ -111,6 +115,7 @@ std::vector<Job> AllJobs(const fs::path& root) {
     j.render = [v, base] {
       Audio a = SpeakVoice(v);
       FadeEnds(a, 0.004, 0.02);
+      PadStart(a, 0.003);
       MasterClip(a, base, kVoiceLevel, 0.0);
       return a;
     };
