@@ -26,6 +26,7 @@
 #include "platform/embedded.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "platform/random.h"
 #include "scene/effect.h"
 #include "shell/asset_manifest.h"
 #include "shell/screen.h"
@@ -188,6 +189,9 @@ class ProgramFolder {
   void InstallData() {
     auto set = DataSet::Create((path_ / "Data").string() + "/");
     DataSet::ConfigureCodeTable(*set->GetCodeTable());
+    // The table is drawn from the shared generator, seeded from the (virtual) clock; a
+    // seed of its own keeps the installed table apart from the one the run generates.
+    platform::Rng().Seed(987654321 + counter_);
     set->GetCodeTable()->Generate();
     for (int i = 0; i < 4; ++i) set->GetPuzzles()->AddPuzzle(std::vector<int32_t>(64, 8001 + i), {i});
     set->GetHighscores()->FillDefaults();
