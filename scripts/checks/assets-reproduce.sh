@@ -36,4 +36,6 @@ done < <(find assets/embedded assets/disk -type f -print0 | sort -z)
 if [ $status -eq 0 ]; then
   echo "assets-reproduce: every committed asset was reproduced"
 fi
+# Every looping effect and music track must join its start without an audible seam.
+build-tools/tools/audiogen/audiogen --check-loops >/dev/null || { echo "audio loop seams: failed"; status=1; }
 exit $status
