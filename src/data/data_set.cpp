@@ -95,9 +95,16 @@ void DataSet::Step() {
 }
 
 void DataSet::RemoveTempFiles() const {
-  for (const std::string& file : StoreFiles()) RemoveFile(PathOf(file) + kTempSuffix);
-  RemoveFile(PathOf(kCodeTableFile) + kTempSuffix);
-  RemoveFile(PathOf(kCommitFile) + kTempSuffix);
+  // Without a commit the temporary files are never read, so one that cannot be
+  // removed (a folder gone read-only) must not stop the old set from loading. A save
+  // that then cannot write over it fails and says so.
+  auto removeIfPossible = [](const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+  };
+  for (const std::string& file : StoreFiles()) removeIfPossible(PathOf(file) + kTempSuffix);
+  removeIfPossible(PathOf(kCodeTableFile) + kTempSuffix);
+  removeIfPossible(PathOf(kCommitFile) + kTempSuffix);
 }
 
 void DataSet::Save() {
@@ -137,6 +144,22 @@ void DataSet::Save() {
   Step();
 }
 
+bool DataSet::IsCompleteMarker(const std::vector<std::string>& listed) {
+  // A save always writes these four; only the profile file may be left out.
+  const char* const always[] = {kHighscoresFile, kOptionsFile, kPuzzlesFile, kCodeTableFile};
+  auto isListed = [&](const std::string& f) {
+    return std::find(listed.begin(), listed.end(), f) != listed.end();
+  };
+  for (const char* file : always) {
+    if (!isListed(file)) return false;
+  }
+  // Every name must be one of the set's own files.
+  return std::all_of(listed.begin(), listed.end(), [](const std::string& f) {
+    return f == kCodeTableFile ||
+           std::find(StoreFiles().begin(), StoreFiles().end(), f) != StoreFiles().end();
+  });
+}
+
 void DataSet::Recover() {
   const std::string markerPath = PathOf(kCommitFile);
   if (FileHandler::FileExists(markerPath)) {
@@ -144,19 +167,19 @@ void DataSet::Recover() {
     std::ifstream marker(markerPath, std::ios::binary);
     for (std::string line; std::getline(marker, line);) listed.push_back(line);
     marker.close();
-    auto isListed = [&](const std::string& f) {
-      return std::find(listed.begin(), listed.end(), f) != listed.end();
-    };
-    // A marker that does not name the table was not written by a save; ignore it.
-    if (isListed(kCodeTableFile)) {
+    // A marker that does not name a whole set was not written by a finished save;
+    // acting on it would delete the files it leaves out, so it is ignored.
+    if (IsCompleteMarker(listed)) {
       std::vector<std::string> files = StoreFiles();
       files.push_back(kCodeTableFile);
       for (const std::string& file : files) {
         const std::string temp = PathOf(file) + kTempSuffix;
-        if (isListed(file)) {
+        const bool isListed = std::find(listed.begin(), listed.end(), file) != listed.end();
+        if (isListed) {
           if (FileHandler::FileExists(temp)) RenameFile(temp, PathOf(file));
         } else {
-          RemoveFile(PathOf(file));  // not part of the new set: left over from the old table
+          RemoveFile(
+              PathOf(file));  // the profile file of a set without players: left over from the old table
         }
         Step();
       }

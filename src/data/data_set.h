@@ -20,8 +20,8 @@ class Puzzles;
 // ("<name>.new") and flushed to disk; then a commit marker ("save.commit", itself
 // written under a temporary name and renamed into place) lists the files of the
 // new set; only then are the temporary files renamed over the old ones and the
-// marker removed. Loading first finishes a save whose marker exists and throws
-// away the temporary files of one that never reached its marker, so an
+// marker removed. Loading first finishes a save whose marker names a whole set and
+// throws away the temporary files of one that never reached its marker, so an
 // interruption at any point leaves either the whole old set or the whole new set,
 // never files enciphered with two different tables.
 class DataSet {
@@ -80,6 +80,8 @@ class DataSet {
 
  private:
   static const std::vector<std::string>& StoreFiles();
+  // Whether a marker's names are those of a whole set, as a save writes them.
+  static bool IsCompleteMarker(const std::vector<std::string>& listed);
   void Step();
   void RemoveTempFiles() const;
 

@@ -1,6 +1,9 @@
 #include "data/data_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "data/code_table.h"
 #include "data/highscores.h"
@@ -207,4 +210,93 @@ TEST_F(DataSetTest, AnInterruptedSaveLeavesTheOldOrTheNewSetAtEveryPoint) {
     EXPECT_TRUE(sawNew);
     EXPECT_GE(interruptAt, 8) << "every file write, the commit and each switch-over is a step";
   }
+}
+
+// A marker the save did not write in full (or that names only part of a set) must
+// not be taken as a commit: it would remove the files it leaves out, shipped
+// puzzles included.
+TEST_F(DataSetTest, AMarkerThatDoesNotNameAWholeSetRemovesNothing) {
+  Install();
+  auto set = LoadSet();
+  set->GetProfiles()->AddPlayer("Ann");
+  set->Save();
+  const std::string content = Content(*LoadSet());
+  const char* const markers[] = {
+      "data.idx\n",                                                         // the table alone
+      "highscores.enc\noptions.enc\nprofiles.enc\ndata.idx\n",              // no puzzles
+      "highscores.enc\noptions.enc\npuzzles.enc\n",                         // cut before the table
+      "highscores.enc\noptions.enc\npuzzles.enc\ndata.idx\nsecrets.txt\n",  // a name no save writes
+  };
+  for (const char* marker : markers) {
+    WriteBytes(folder_.File("save.commit"), marker);
+    WriteBytes(folder_.File("puzzles.enc.new"), "not a store");
+    EXPECT_TRUE(Content(*LoadSet()) == content) << marker;
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                       "profiles.enc", "puzzles.enc"}))
+        << marker;
+  }
+}
+
+// A temporary file that cannot be removed (here a folder in its place; on a folder
+// that went read-only it is any leftover) does not stop the old set from loading;
+// the save that cannot replace it reports the failure and keeps the old set.
+TEST_F(DataSetTest, ALeftoverThatCannotBeRemovedStillLoadsAndItsSaveFailsLoudly) {
+  Install();
+  const std::string content = Content(*LoadSet());
+  std::filesystem::create_directories(folder_.File("options.enc.new/stuck"));
+  auto set = LoadSet();
+  EXPECT_TRUE(Content(*set) == content);
+  set->GetOptions()->SetAll(10, 20, 0, 32, 0, 2, 1, 0);
+  EXPECT_THROW(set->Save(), GameError);
+  std::filesystem::remove_all(folder_.File("options.enc.new"));
+  EXPECT_TRUE(Content(*LoadSet()) == content);
+}
+
+namespace {
+
+// Makes every write beyond `bytes` into a file fail, as a full disk does, for as
+// long as the object lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DataSetTest, AFullDiskFailsTheSaveLoudlyAndKeepsTheOldSet) {
+  Install();
+  auto before = LoadSet();
+  before->GetProfiles()->AddPlayer("Ann");
+  before->Save();
+  auto set = LoadSet();
+  const std::string oldContent = Content(*set);
+  set->GetHighscores()->InsertLocalScore(0, 777777, "Zed", 2, 1);
+  set->GetProfiles()->AddPlayer("Blue Sky");
+  std::string message;
+  {
+    FileSizeLimit full(2000);
+    try {
+      set->Save();
+    } catch (const GameError& error) {
+      message = error.what();
+    }
+  }
+  EXPECT_EQ(message, "Cannot write to the file " + folder_.File("highscores.enc.new"));
+  EXPECT_TRUE(Content(*LoadSet()) == oldContent);
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                     "profiles.enc", "puzzles.enc"}));
 }
