@@ -95,9 +95,10 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   EXPECT_TRUE(barFull);
   EXPECT_TRUE(curtainClosed);
   EXPECT_FALSE(program->GetFramework()->GraphicsOpen());
-  ExpectAllRewritten(before, folder.DataFiles());
+  const DataFiles afterFirst = folder.DataFiles();
+  ExpectAllRewritten(before, afterFirst);
 
-  // A second start reads back what the first one saved.
+  // A second start reads back what the first one saved, and writes all of it anew.
   platform::In().Reset();
   int sfx = -1, colourBlind = -1;
   auto second = MainProgram::Create(Headless([&](MainProgram& p) {
@@ -108,6 +109,7 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   EXPECT_EQ(second->Run(), 0);
   EXPECT_EQ(sfx, 77);
   EXPECT_EQ(colourBlind, 1);
+  ExpectAllRewritten(afterFirst, folder.DataFiles());
 }
 
 TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeverSees) {

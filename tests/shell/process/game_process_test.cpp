@@ -1,0 +1,243 @@
+// The built game as a process: each test runs it in a temporary copy of the program
+// folder and checks its exit status, its standard error and what it left in Data/.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/data_set.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using DataFiles = std::map<std::string, std::string>;
+
+// Time for the game to be past its start-up (data loaded, splash shown, end handler
+// registered), also in a sanitizer build.
+constexpr auto kStartUp = std::chrono::milliseconds(2500);
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GameFolder {
+ public:
+  GameFolder() {
+    static int counter = 0;
+    path_ = fs::temp_directory_path() / ("wimsels_process_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::copy(WIMSELS_GAME_DIR, path_, fs::copy_options::recursive);
+  }
+  ~GameFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
+
+  const fs::path& Path() const { return path_; }
+  DataFiles Data() const {
+    DataFiles files;
+    for (const auto& entry : fs::directory_iterator(path_ / "Data"))
+      files[entry.path().filename().string()] = ReadAll(entry.path());
+    return files;
+  }
+  // The folder's data set loads without an error (and finds its puzzles).
+  bool LoadsConsistentSet(std::string& why) const {
+    try {
+      auto set = DataSet::Create((path_ / "Data").string() + "/");
+      if (set->Load() != DataSet::LoadResult::kLoaded) {
+        why = "puzzles missing";
+        return false;
+      }
+      return true;
+    } catch (const std::exception& error) {
+      why = error.what();
+      return false;
+    }
+  }
+
+ private:
+  fs::path path_;
+};
+
+// One run of the game in a folder; standard error goes to a file beside it.
+class GameProcess {
+ public:
+  explicit GameProcess(const GameFolder& folder, const std::string& errName = "stderr.txt")
+      : errPath_(folder.Path().parent_path() / (folder.Path().filename().string() + "_" + errName)) {
+    const std::string exe = (folder.Path() / "wimsels").string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) ::dup2(fd, STDERR_FILENO);
+      const int devnull = ::open("/dev/null", O_WRONLY);
+      if (devnull >= 0) ::dup2(devnull, STDOUT_FILENO);
+      // Started from another folder: the game must move to its own.
+      (void)::chdir("/");
+      ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~GameProcess() {
+    if (running_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove(errPath_, ec);
+  }
+
+  void Signal(int signal) const { ::kill(pid_, signal); }
+  // The exit code, or 1000 + the signal that ended it, or -1 when it is still running
+  // after the time-out.
+  int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+      int status = 0;
+      const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      if (r == pid_) {
+        running_ = false;
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+        return -2;
+      }
+      if (std::chrono::steady_clock::now() > end) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  std::string Stderr() const { return ReadAll(errPath_); }
+
+ private:
+  fs::path errPath_;
+  pid_t pid_ = -1;
+  bool running_ = true;
+};
+
+void ExpectAllRewritten(const DataFiles& before, const DataFiles& after) {
+  for (const auto& [name, bytes] : before) {
+    ASSERT_TRUE(after.count(name)) << name << " went missing";
+    EXPECT_NE(after.at(name), bytes) << name << " was not rewritten";
+  }
+  EXPECT_TRUE(after.count("options.enc")) << "the options were saved";
+}
+
+TEST(GameProcess, EndsAtOnceOnBadStartUpFilesAndWritesNothing) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* replacement;  // null: remove the file
+    int code;
+    bool message;
+  };
+  const Case cases[] = {
+      {"missing puzzles file", "Data/puzzles.enc", nullptr, 0, false},
+      {"damaged options file", "Data/options.enc", "this is not an options file\r\n", 255, true},
+      {"missing splash list", "Splash/Splash.txt", nullptr, 255, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder folder;
+    if (c.replacement) {
+      std::ofstream(folder.Path() / c.file, std::ios::binary) << c.replacement;
+    } else {
+      fs::remove(folder.Path() / c.file);
+    }
+    const DataFiles before = folder.Data();
+    GameProcess game(folder);
+    EXPECT_EQ(game.Wait(), c.code);
+    EXPECT_EQ(!game.Stderr().empty(), c.message) << game.Stderr();
+    if (std::string(c.file) == "Splash/Splash.txt") {
+      EXPECT_NE(game.Stderr().find("Splash/Splash.txt"), std::string::npos) << game.Stderr();
+    }
+    EXPECT_EQ(folder.Data(), before) << "nothing written";
+  }
+}
+
+TEST(GameProcess, MissingFontMetricsEndQuietlyAfterSaving) {
+  GameFolder folder;
+  fs::remove(folder.Path() / "Fonts/Numbers.ini");
+  const DataFiles before = folder.Data();
+  GameProcess game(folder);
+  // The fonts load after the splash pictures, a few seconds in.
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Stderr(), "");
+  ExpectAllRewritten(before, folder.Data());
+}
+
+TEST(GameProcess, TerminateWhileRunningSavesAndEndsWithZero) {
+  GameFolder folder;
+  const DataFiles before = folder.Data();
+  GameProcess game(folder);
+  std::this_thread::sleep_for(kStartUp);
+  ASSERT_EQ(game.Wait(std::chrono::milliseconds(0)), -1) << "ended by itself: " << game.Stderr();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Stderr();
+  EXPECT_EQ(game.Stderr(), "");
+  ExpectAllRewritten(before, folder.Data());
+  std::string why;
+  EXPECT_TRUE(folder.LoadsConsistentSet(why)) << why;
+}
+
+TEST(GameProcess, ASecondInstanceEndsAtOnceAndTouchesNothing) {
+  GameFolder folder;
+  GameProcess first(folder, "first.txt");
+  std::this_thread::sleep_for(kStartUp);
+  ASSERT_EQ(first.Wait(std::chrono::milliseconds(0)), -1) << first.Stderr();
+  const DataFiles before = folder.Data();
+  GameProcess second(folder, "second.txt");
+  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 0) << "at once";
+  EXPECT_EQ(second.Stderr(), "");
+  EXPECT_EQ(folder.Data(), before);
+  EXPECT_EQ(first.Wait(std::chrono::milliseconds(0)), -1) << "the first one runs on";
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0);
+}
+
+// Kills the game at a spread of moments after the request to end, before, inside and
+// after its save (ending takes about 150 ms in a sanitizer build); every time, the
+// folder must still hold a whole set (the old one or the new one) that the next start
+// reads.
+TEST(GameProcess, KilledDuringTheSaveTheNextStartStillLoadsAConsistentSet) {
+  GameFolder folder;
+  int caughtMidSave = 0;  // kills that left the temporary files of a save behind
+  for (int delayMs : {0, 10, 20, 30, 45, 60, 75, 90, 110, 140}) {
+    SCOPED_TRACE(testing::Message() << "killed " << delayMs << " ms after the request to end");
+    GameProcess game(folder);
+    std::this_thread::sleep_for(kStartUp);
+    ASSERT_EQ(game.Wait(std::chrono::milliseconds(0)), -1) << game.Stderr();
+    game.Signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    game.Signal(SIGKILL);
+    const int code = game.Wait();
+    EXPECT_TRUE(code == 0 || code == 1000 + SIGKILL) << code;
+    for (const auto& [name, bytes] : folder.Data()) {
+      if (name.ends_with(".new") || name == "save.commit") {
+        ++caughtMidSave;
+        break;
+      }
+    }
+    std::string why;
+    ASSERT_TRUE(folder.LoadsConsistentSet(why)) << why;
+  }
+  std::cout << "[ info ] " << caughtMidSave << " of 10 kills landed inside a save\n";
+  GameProcess again(folder);
+  std::this_thread::sleep_for(kStartUp);
+  ASSERT_EQ(again.Wait(std::chrono::milliseconds(0)), -1) << again.Stderr();
+  again.Signal(SIGTERM);
+  EXPECT_EQ(again.Wait(), 0) << again.Stderr();
+}
+
+}  // namespace
