@@ -7,11 +7,13 @@
 
 // References kept in drawing order: ascending depth, equal depths in the order they
 // were added (the newer drawn later, on top). A depth changed after adding counts only
-// after Resort. Index errors carry the game's list message.
+// after Resort. Errors carry the game's list messages.
 template <class T>
 class DepthList {
  public:
+  // An empty reference raises "No element given." and leaves the list as it was.
   void Add(std::shared_ptr<T> item) {
+    if (!item) throw GameError("No element given.");
     const int depth = item->GetDepth();
     for (auto it = items_.begin(); it != items_.end(); ++it) {
       if ((*it)->GetDepth() > depth) {

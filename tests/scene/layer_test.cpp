@@ -231,6 +231,30 @@ TEST(LayerOrder, RemoveErrorsCarryTheListMessage) {
   EXPECT_EQ(layer->Count(), 0);
 }
 
+// An empty reference is refused with the list's message, in an empty layer and in one
+// that holds images (where adding walks the depths), and in a layer stack.
+TEST(LayerOrder, AddingAnEmptyReferenceRaisesAndChangesNothing) {
+  auto layer = Layer::Create(0, 0, 10, 10);
+  auto stack = LayerStack::Create(0, 0, 10, 10);
+  auto expectRefused = [](const auto& add) {
+    try {
+      add();
+      FAIL();
+    } catch (const GameError& e) {
+      EXPECT_STREQ(e.what(), "No element given.");
+    }
+  };
+  expectRefused([&] { layer->Add(nullptr); });
+  auto rect = ColourRect::Create(0, 0, 1, 1, 0, 0, 0, 3);
+  layer->Add(rect);
+  expectRefused([&] { layer->Add(nullptr); });
+  EXPECT_EQ(layer->Images(), (std::vector<std::shared_ptr<BaseImage>>{rect}));
+  EXPECT_EQ(layer->GetTopDepth(), 3);
+  stack->Add(layer);
+  expectRefused([&] { stack->Add(nullptr); });
+  EXPECT_EQ(stack->Count(), 1);
+}
+
 TEST(LayerLife, ClearFreesThePicturesAndCloneCopiesTheImages) {
   auto layer = Layer::Create(0, 0, 300, 200, 4);
   layer->SetPosition(7.5f, 8);
