@@ -41,15 +41,17 @@ BlockLine SplitBlockLine(const std::string& rawLine) {
 
 int32_t ParseBlockInt(const std::string& text) { return ParseInt(text); }
 
-std::vector<int32_t> ParseBlockIntArray(const std::string& text) {
+std::vector<std::string> SplitBlockArray(const std::string& text) {
   std::string rest;
   rest.reserve(text.size());
   for (char c : text) {
     if (c != '[' && c != ']' && c != ',') rest.push_back(c);
   }
-  std::vector<int32_t> values;
-  for (const std::string& piece : Split(rest, " ")) values.push_back(ParseBlockInt(piece));
-  return values;
+  return Split(rest, " ");
+}
+
+std::vector<int32_t> ParseBlockIntArray(const std::string& text) {
+  return StringsToInts(SplitBlockArray(text));
 }
 
 std::shared_ptr<BlockReader> BlockReader::Create(std::shared_ptr<LineSource> source) {

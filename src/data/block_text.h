@@ -44,9 +44,14 @@ struct BlockLine {
 // Removes the characters of code 32 or below from both ends.
 std::string TrimBlockText(const std::string& text);
 BlockLine SplitBlockLine(const std::string& rawLine);
-// "[1, 2, 3]" -> {1, 2, 3}. Brackets and commas are dropped and the rest split at
-// single blanks, each piece read as a saturating integer (an empty piece is 0), so
-// "[]" reads as one element, 0.
+// The pieces of an array text as the data files and the score service's upload
+// replies read it: every "[", "]" and "," removed, the rest split at each single
+// blank (n blanks give n + 1 pieces, an empty rest one empty piece).
+std::vector<std::string> SplitBlockArray(const std::string& text);
+// "[1, 2, 3]" -> {1, 2, 3}: the pieces of SplitBlockArray, each read as a saturating
+// integer (an empty piece is 0), so "[]" reads as one element, 0. This is not the
+// foundation's IntArrayFromString, which splits at commas and reads "[]" as no
+// element: the files have always been read by this rule, so "[1,2]" stays 12 here.
 std::vector<int32_t> ParseBlockIntArray(const std::string& text);
 int32_t ParseBlockInt(const std::string& text);
 // The lines as one text, every line ended by CR LF.

@@ -84,19 +84,27 @@ void EncodedStore::ReadText(const std::string& text) {
 
 void EncodedStore::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
 
-void EncodedStore::LoadEncoded(const std::string& path, const CodeTable& codeTable) {
+void EncodedStore::Load(const std::string& path, const CodeTable& codeTable) {
+  if (!FileHandler::FileExists(path)) {
+    OnMissingFile();
+    return;
+  }
   Load(path, codeTable, *buffer_);
   ReadBuffer();
 }
 
-void EncodedStore::SaveEncoded(const std::string& path, const CodeTable& codeTable) {
-  WriteBuffer();
-  Save(path, codeTable, *buffer_);
-}
-
-void EncodedStore::LoadPlain(const std::string& path) {
+void EncodedStore::LoadText(const std::string& path) {
+  if (!FileHandler::FileExists(path)) {
+    OnMissingFile();
+    return;
+  }
   file_->OpenRead(path);
   auto reader = BlockReader::Create(FileLineSource::Create(file_));
   Read(*reader, true);
   file_->Close();
+}
+
+void EncodedStore::Save(const std::string& path, const CodeTable& codeTable) {
+  WriteBuffer();
+  Save(path, codeTable, *buffer_);
 }

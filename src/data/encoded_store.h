@@ -26,6 +26,13 @@ class EncodedStore {
   static std::vector<int32_t> Encipher(const std::string& text, const CodeTable& codeTable);
   static std::string Decipher(const std::vector<int32_t>& codes, const CodeTable& codeTable);
 
+  // The store's file: a missing one means what OnMissingFile says; otherwise it is
+  // deciphered and read (Load) or read as plain text (LoadText).
+  void Load(const std::string& path, const CodeTable& codeTable);
+  void LoadText(const std::string& path);
+  // WriteBuffer, then enciphers it into the file.
+  virtual void Save(const std::string& path, const CodeTable& codeTable);
+
   // Replaces the store's content by a whole text (header included). plainFile
   // only changes the wording of the options store's count error.
   virtual void Read(BlockReader& reader, bool plainFile) = 0;
@@ -43,12 +50,8 @@ class EncodedStore {
 
  protected:
   EncodedStore();
-  // Deciphers the file, then ReadBuffer.
-  void LoadEncoded(const std::string& path, const CodeTable& codeTable);
-  // WriteBuffer, then enciphers it into the file.
-  void SaveEncoded(const std::string& path, const CodeTable& codeTable);
-  // Reads an existing plain text file.
-  void LoadPlain(const std::string& path);
+  // What a missing file gives: the defaults, an empty store, or the end of the program.
+  virtual void OnMissingFile() = 0;
 
  private:
   std::shared_ptr<FileHandler> file_;

@@ -49,24 +49,9 @@ void Highscores::ClearTables(Source source) {
   }
 }
 
-void Highscores::Load(const std::string& path, const CodeTable& codeTable) {
-  if (!FileHandler::FileExists(path)) {
-    ClearTables(kLocal);
-    FillDefaults();
-    return;
-  }
-  LoadEncoded(path, codeTable);
-}
-
-void Highscores::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
-
-void Highscores::LoadText(const std::string& path) {
-  if (!FileHandler::FileExists(path)) {
-    ClearTables(kLocal);
-    FillDefaults();
-    return;
-  }
-  LoadPlain(path);
+void Highscores::OnMissingFile() {
+  ClearTables(kLocal);
+  FillDefaults();
 }
 
 void Highscores::Read(BlockReader& reader, bool /*plainFile*/) {

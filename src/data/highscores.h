@@ -22,10 +22,6 @@ class Highscores : public EncodedStore {
 
   static std::shared_ptr<Highscores> Create();
 
-  // A missing file gives the built-in tables.
-  void Load(const std::string& path, const CodeTable& codeTable);
-  void Save(const std::string& path, const CodeTable& codeTable);
-  void LoadText(const std::string& path);
   // Reads a whole stored text (header included) into the local tables.
   void Read(BlockReader& reader, bool plainFile) override;
   // Reads game-mode blocks up to the reader's end into the tables of one source,
@@ -48,6 +44,10 @@ class Highscores : public EncodedStore {
   void FillDefaults();
   void ResetLocalScores();
   void DebugPrint() const;
+
+ protected:
+  // A missing file gives the built-in tables.
+  void OnMissingFile() override;
 
  private:
   // Index of a table in the field order: Arcade Normal local, all-time, daily, Arcade Speed ...

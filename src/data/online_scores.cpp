@@ -224,12 +224,7 @@ std::string OnlineScores::ProfilesBody(const std::string& summaryText) {
 
 std::vector<std::string> OnlineScores::DecodeReplyValues(const std::string& line) {
   // Trimming after decoding also removes the zero characters a padded ending gives.
-  std::string text = TrimBlockText(Base64Decode(UnscrambleString(TrimBlockText(line))));
-  std::string kept;
-  for (char c : text) {
-    if (c != '[' && c != ']' && c != ',') kept.push_back(c);
-  }
-  return Split(kept, " ");
+  return SplitBlockArray(TrimBlockText(Base64Decode(UnscrambleString(TrimBlockText(line)))));
 }
 
 bool OnlineScores::IsAcceptableName(const std::string& name) {

@@ -18,24 +18,6 @@ const std::array<int32_t, Options::kSettingCount> kDefaults = {50, 50, 0, 16, 1,
 
 std::shared_ptr<Options> Options::Create() { return std::make_shared<Options>(); }
 
-void Options::Load(const std::string& path, const CodeTable& codeTable) {
-  if (!FileHandler::FileExists(path)) {
-    SetDefaults();
-    return;
-  }
-  LoadEncoded(path, codeTable);
-}
-
-void Options::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
-
-void Options::LoadText(const std::string& path) {
-  if (!FileHandler::FileExists(path)) {
-    SetDefaults();
-    return;
-  }
-  LoadPlain(path);
-}
-
 std::vector<std::string> Options::TextLines() const {
   auto writer = BlockWriter::Create();
   writer->OpenBlock("Options", static_cast<int64_t>(values_.size()));

@@ -18,10 +18,6 @@ class Options : public EncodedStore {
 
   static std::shared_ptr<Options> Create();
 
-  // A missing file gives the defaults.
-  void Load(const std::string& path, const CodeTable& codeTable);
-  void Save(const std::string& path, const CodeTable& codeTable);
-  void LoadText(const std::string& path);
   // plainFile picks the wording of the count error ("data file" rather than "data bank").
   void Read(BlockReader& reader, bool plainFile) override;
   std::vector<std::string> TextLines() const override;
@@ -51,6 +47,10 @@ class Options : public EncodedStore {
 
   const std::vector<std::string>& GetKeys() const { return keys_; }
   const std::vector<int32_t>& GetValues() const { return values_; }
+
+ protected:
+  // A missing file gives the defaults.
+  void OnMissingFile() override { SetDefaults(); }
 
  private:
   void SetSetting(int index, int32_t value);

@@ -69,19 +69,9 @@ std::shared_ptr<Profiles> Profiles::Create() {
   return store;
 }
 
-void Profiles::Load(const std::string& path, const CodeTable& codeTable) {
-  if (!FileHandler::FileExists(path)) return;
-  LoadEncoded(path, codeTable);
-}
-
 void Profiles::Save(const std::string& path, const CodeTable& codeTable) {
   if (players_->IsEmpty()) return;
-  SaveEncoded(path, codeTable);
-}
-
-void Profiles::LoadText(const std::string& path) {
-  if (!FileHandler::FileExists(path)) return;
-  LoadPlain(path);
+  EncodedStore::Save(path, codeTable);
 }
 
 void Profiles::Read(BlockReader& reader, bool /*plainFile*/) {

@@ -15,11 +15,8 @@ class Profiles : public EncodedStore {
  public:
   static std::shared_ptr<Profiles> Create();
 
-  // A missing file leaves the list empty.
-  void Load(const std::string& path, const CodeTable& codeTable);
   // With no player nothing is written (the whole-set save removes the old file).
-  void Save(const std::string& path, const CodeTable& codeTable);
-  void LoadText(const std::string& path);
+  void Save(const std::string& path, const CodeTable& codeTable) override;
   // Replaces the list by the players of a whole profile text. Every player read
   // ends up with five saved games and full-length arrays: missing records are made
   // fresh, short or long popped arrays and puzzle marks are padded or cut, and a
@@ -44,6 +41,10 @@ class Profiles : public EncodedStore {
   int32_t SetPlayerName(int32_t index, const std::string& name);
   int32_t RemovePlayer(int32_t index);
   std::shared_ptr<DLinkedList<Player>> GetPlayers() const { return players_; }
+
+ protected:
+  // A missing file leaves the list empty.
+  void OnMissingFile() override {}
 
  private:
   bool IsValidIndex(int32_t index) const;

@@ -1,5 +1,6 @@
 #include "data/puzzles.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "data/block_text.h"
@@ -13,17 +14,7 @@ std::shared_ptr<Puzzles> Puzzles::Create() {
   return store;
 }
 
-void Puzzles::Load(const std::string& path, const CodeTable& codeTable) {
-  if (!FileHandler::FileExists(path)) throw ExitRequest{0};
-  LoadEncoded(path, codeTable);
-}
-
-void Puzzles::Save(const std::string& path, const CodeTable& codeTable) { SaveEncoded(path, codeTable); }
-
-void Puzzles::LoadText(const std::string& path) {
-  if (!FileHandler::FileExists(path)) throw ExitRequest{0};
-  LoadPlain(path);
-}
+void Puzzles::OnMissingFile() { throw ExitRequest{0}; }
 
 void Puzzles::Read(BlockReader& reader, bool /*plainFile*/) {
   grids_->Clear();
@@ -55,7 +46,8 @@ std::vector<std::string> Puzzles::TextLines() const {
 int32_t Puzzles::GetPuzzleCount() const { return grids_->Count(); }
 
 std::vector<int32_t> Puzzles::NewIntArray(int32_t n) {
-  return std::vector<int32_t>(static_cast<size_t>(n), 0);
+  // A negative length would wrap round to an enormous allocation: it gives no element.
+  return std::vector<int32_t>(static_cast<size_t>(std::max(n, 0)), 0);
 }
 
 void Puzzles::CheckLevel(int32_t level, const DLinkedList<IntArray>& list) const {

@@ -19,11 +19,6 @@ class Puzzles : public EncodedStore {
 
   static std::shared_ptr<Puzzles> Create();
 
-  // A missing file ends the program at once with exit code 0 and no message
-  // (ExitRequest{0}); callers that want to handle it first test the file.
-  void Load(const std::string& path, const CodeTable& codeTable);
-  void Save(const std::string& path, const CodeTable& codeTable);
-  void LoadText(const std::string& path);
   void Read(BlockReader& reader, bool plainFile) override;
   std::vector<std::string> TextLines() const override;
 
@@ -41,6 +36,11 @@ class Puzzles : public EncodedStore {
   int32_t AddPuzzleSolution(const std::vector<int32_t>& solution);
   int32_t RemovePuzzle(int32_t level);
   void DebugPrint() const;
+
+ protected:
+  // A missing file ends the program at once with exit code 0 and no message
+  // (ExitRequest{0}); callers that want to handle it first test the file.
+  void OnMissingFile() override;
 
  private:
   // Checks level - 1 against the list it works on; the message names the grid count.

@@ -45,6 +45,10 @@ TEST(BlockTextTest, ReadsIntegersAndArraysByTheReaderRules) {
   EXPECT_EQ(ParseBlockIntArray("[1, -2, 3]"), (V{1, -2, 3}));
   EXPECT_EQ(ParseBlockIntArray("[1,  2]"), (V{1, 0, 2}));  // two blanks give an empty piece
   EXPECT_EQ(ParseBlockIntArray("[1,2]"), V{12});           // commas are removed, not split at
+  // The upload replies are split by the same rule, their pieces kept as text.
+  using S = std::vector<std::string>;
+  EXPECT_EQ(SplitBlockArray("[7, Blue^Sky]"), (S{"7", "Blue^Sky"}));
+  EXPECT_EQ(SplitBlockArray(""), S{""});
 }
 
 TEST(BlockTextTest, TextSourceEndsAtTheLastByteLikeAMemoryBuffer) {

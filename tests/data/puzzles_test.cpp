@@ -44,6 +44,8 @@ TEST(PuzzlesTest, EditingKeepsGridsAndSolutionsTogether) {
   EXPECT_EQ(store->AddPuzzleSolution(Solution(1)), 120);
   EXPECT_EQ(store->GetPuzzleSolution(120), Solution(1));
   EXPECT_EQ(Puzzles::NewIntArray(3), (std::vector<int32_t>{0, 0, 0}));
+  EXPECT_EQ(Puzzles::NewIntArray(0), std::vector<int32_t>{});
+  EXPECT_EQ(Puzzles::NewIntArray(-1), std::vector<int32_t>{});
 }
 
 TEST(PuzzlesTest, TextLayoutAndLevelsNumberedByPlace) {
