@@ -6,8 +6,9 @@ std::shared_ptr<SpiralInTween> SpiralInTween::Create(std::shared_ptr<Drawable> t
                                                      float startAngle, float turns, int steps, int easeType,
                                                      const EaseParams& params, int durationMs, int delayMs) {
   auto t = std::make_shared<SpiralInTween>();
-  t->centreX_ = target->GetX();
-  t->centreY_ = target->GetY();
+  const Drawable& from = ValuesOf(target);
+  t->centreX_ = from.GetX();
+  t->centreY_ = from.GetY();
   t->radius_ = radius;
   t->startAngle_ = startAngle;
   t->angleChange_ = 360.0f * turns - startAngle;
@@ -41,6 +42,7 @@ void EasedCircleTween::Setup(std::shared_ptr<Drawable> target, float radius, flo
 }
 
 void EasedCircleTween::PlaceAt(float angle) {
+  if (!target_) return;
   float cx = 0, cy = 0;
   Centre(cx, cy);
   PlaceOnCircle(*target_, cx, cy, radius_, angle);

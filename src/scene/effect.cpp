@@ -5,6 +5,37 @@
 int Effect::liveCount_ = 0;
 int Effect::frozen_ = 0;
 
+namespace {
+
+// Stands in for an empty target while an effect reads its start values.
+class NoTarget final : public Drawable {
+ public:
+  std::shared_ptr<Drawable> Clone() override { return nullptr; }
+  void Draw() override {}
+  void ApplyDrawState() override {}
+  void ResetDrawState() override {}
+};
+
+}  // namespace
+
+const Drawable& Effect::ValuesOf(const std::shared_ptr<Drawable>& target) {
+  static const NoTarget blank;
+  if (!target) return blank;
+  return *target;
+}
+
+bool Effect::ReadyToStep() {
+  if (!IsActive()) {
+    Restore();
+    return false;
+  }
+  if (!target_) {
+    Finish();
+    return false;
+  }
+  return true;
+}
+
 void Effect::ResetClassState() {
   liveCount_ = 0;
   frozen_ = 0;
@@ -47,6 +78,7 @@ bool Effect::DurationRunning() {
 
 void Effect::Finish() {
   if (finished_ != 0) return;
+  Restore();
   finished_ = 1;
   if (countedLive_) {
     RemoveLiveEffect();

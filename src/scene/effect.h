@@ -17,8 +17,8 @@ class Effect {
   bool IsActive();
   void Stop() { stopped_ = 1; }
   bool IsStopped() const { return stopped_ != 0; }
-  // Marks the effect finished, lets go of the target when asked to and starts the next
-  // effect. A second call does nothing.
+  // Marks the effect finished (the target restored), lets go of the target when asked
+  // to and starts the next effect. A second call does nothing.
   virtual void Finish();
   bool IsFinished() const { return finished_ != 0; }
   // True while the start delay runs; the first check after it notes the start time.
@@ -54,6 +54,16 @@ class Effect {
   // What every Create does: store the target, the time limit and the delay, note the
   // creation time and count the effect live.
   void Init(std::shared_ptr<Drawable> target, int durationMs, int delayMs, bool countLive = true);
+  // The values an effect starts from. An empty target reads as a new drawable; the
+  // effect then changes nothing and finishes at its first active step.
+  static const Drawable& ValuesOf(const std::shared_ptr<Drawable>& target);
+  // The common start of every Apply: false while the effect is not active (after
+  // restoring the target), and false after finishing when there is no target to act on.
+  bool ReadyToStep();
+  // Puts back what the target shows while the effect does not act: called on every
+  // application while inactive and once when the effect finishes. Most effects leave
+  // the target as it is.
+  virtual void Restore() {}
 
   int stopped_ = 0;
   int finished_ = 0;

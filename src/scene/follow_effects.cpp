@@ -34,8 +34,9 @@ std::shared_ptr<SlideEffect> SlideEffect::Create(std::shared_ptr<Drawable> targe
   e->vy_ = velocityY;
   e->areaWidth_ = areaWidth;
   e->areaHeight_ = areaHeight;
-  e->originX_ = target->GetX();
-  e->originY_ = target->GetY();
+  const Drawable& from = ValuesOf(target);
+  e->originX_ = from.GetX();
+  e->originY_ = from.GetY();
   e->finishOnExit_ = finishOnExit;
   e->Init(std::move(target), durationMs, delayMs);
   return e;

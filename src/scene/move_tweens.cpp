@@ -4,8 +4,9 @@ std::shared_ptr<MoveToTween> MoveToTween::Create(std::shared_ptr<Drawable> targe
                                                  int steps, int easeType, const EaseParams& params,
                                                  int /*ms*/, int delayMs) {
   auto t = std::make_shared<MoveToTween>();
-  t->startX_ = target->GetX();
-  t->startY_ = target->GetY();
+  const Drawable& from = ValuesOf(target);
+  t->startX_ = from.GetX();
+  t->startY_ = from.GetY();
   t->endX_ = x;
   t->endY_ = y;
   t->changeX_ = x - t->startX_;
@@ -22,8 +23,9 @@ std::shared_ptr<MoveToAndBackTween> MoveToAndBackTween::Create(std::shared_ptr<D
                                                                int easeType, const EaseParams& params,
                                                                int /*ms*/, int delayMs) {
   auto t = std::make_shared<MoveToAndBackTween>();
-  t->homeX_ = t->legStartX_ = target->GetX();
-  t->homeY_ = t->legStartY_ = target->GetY();
+  const Drawable& from = ValuesOf(target);
+  t->homeX_ = t->legStartX_ = from.GetX();
+  t->homeY_ = t->legStartY_ = from.GetY();
   t->changeX_ = x - t->homeX_;
   t->changeY_ = y - t->homeY_;
   t->legs_ = 2 * repeats;

@@ -6,7 +6,7 @@ std::shared_ptr<EasedSpinTween> EasedSpinTween::Create(std::shared_ptr<Drawable>
                                                        int steps, int easeType, const EaseParams& params,
                                                        int /*ms*/, int delayMs) {
   auto t = std::make_shared<EasedSpinTween>();
-  t->start_ = target->GetRotation();
+  t->start_ = ValuesOf(target).GetRotation();
   t->end_ = 360.0f * turns;
   t->change_ = t->end_ - t->start_;
   t->InitTween(std::move(target), steps, easeType, params, 0, delayMs);
@@ -17,8 +17,9 @@ std::shared_ptr<ScaleToTween> ScaleToTween::Create(std::shared_ptr<Drawable> tar
                                                    float scaleY, int steps, int easeType,
                                                    const EaseParams& params, int /*ms*/, int delayMs) {
   auto t = std::make_shared<ScaleToTween>();
-  t->startX_ = target->GetScaleX();
-  t->startY_ = target->GetScaleY();
+  const Drawable& from = ValuesOf(target);
+  t->startX_ = from.GetScaleX();
+  t->startY_ = from.GetScaleY();
   t->endX_ = scaleX;
   t->endY_ = scaleY;
   t->changeX_ = scaleX - t->startX_;
@@ -31,7 +32,7 @@ std::shared_ptr<FadeToTween> FadeToTween::Create(std::shared_ptr<Drawable> targe
                                                  int easeType, const EaseParams& params, int /*ms*/,
                                                  int delayMs) {
   auto t = std::make_shared<FadeToTween>();
-  t->start_ = target->GetAlpha();
+  t->start_ = ValuesOf(target).GetAlpha();
   t->end_ = alpha;
   t->change_ = alpha - t->start_;
   t->InitTween(std::move(target), steps, easeType, params, 0, delayMs);
@@ -42,7 +43,8 @@ std::shared_ptr<ColourToTween> ColourToTween::Create(std::shared_ptr<Drawable> t
                                                      int blue, int steps, int repeats, int easeType,
                                                      const EaseParams& params, int /*ms*/, int delayMs) {
   auto t = std::make_shared<ColourToTween>();
-  t->start_ = {float(target->GetRed()), float(target->GetGreen()), float(target->GetBlue())};
+  const Drawable& from = ValuesOf(target);
+  t->start_ = {float(from.GetRed()), float(from.GetGreen()), float(from.GetBlue())};
   t->change_ = {float(red) - t->start_[0], float(green) - t->start_[1], float(blue) - t->start_[2]};
   t->repeats_ = repeats;
   t->InitTween(std::move(target), steps, easeType, params, 0, delayMs);
@@ -72,28 +74,19 @@ std::shared_ptr<EasedBlinkTween> EasedBlinkTween::Create(std::shared_ptr<Drawabl
                                                          int /*ms*/, int delayMs) {
   auto t = std::make_shared<EasedBlinkTween>();
   t->startInterval_ = t->interval_ = intervalMs;
-  t->savedVisible_ = target->GetVisible();
+  t->savedVisible_ = ValuesOf(target).GetVisible();
   t->InitTween(std::move(target), steps, easeType, params, 0, delayMs);
   t->lastToggle_ = t->creationTime_;
   return t;
 }
 
-void EasedBlinkTween::End() {
+void EasedBlinkTween::Restore() {
   if (target_) target_->SetVisible(savedVisible_);
 }
 
-void EasedBlinkTween::Finish() {
-  if (IsFinished()) return;
-  End();
-  Tween::Finish();
-}
-
 void EasedBlinkTween::Apply() {
-  if (!IsActive()) {
-    Idle();
-    return;
-  }
-  if (!target_ || steps_ <= 0) {
+  if (!ReadyToStep()) return;
+  if (steps_ <= 0) {
     Finish();
     return;
   }

@@ -77,14 +77,13 @@ class EasedBlinkTween : public Tween {
                                                  int easeType, const EaseParams& params = {}, int ms = 0,
                                                  int delayMs = 0);
   void Apply() override;
-  // Finishing early leaves the target as it was at creation too.
-  void Finish() override;
   int GetInterval() const { return interval_; }
 
  protected:
   void Step() override {}
-  void End() override;
-  void Idle() override { End(); }
+  // Finishing restores the visibility from creation, also when finished early.
+  void End() override {}
+  void Restore() override;
 
  private:
   int startInterval_ = 0;

@@ -12,6 +12,4 @@ class SpriteEffect : public Effect {
  protected:
   // One active step; the target is there.
   virtual void Step() = 0;
-  // Every application while not active (some effects restore the target meanwhile).
-  virtual void Idle() {}
 };

@@ -11,7 +11,7 @@ std::shared_ptr<BlinkEffect> BlinkEffect::Create(std::shared_ptr<Drawable> targe
   e->offMs_ = offMs;
   e->onMs_ = onMs;
   e->wait_ = onMs;
-  e->savedVisible_ = target->GetVisible();
+  e->savedVisible_ = ValuesOf(target).GetVisible();
   e->Init(std::move(target), durationMs, delayMs);
   e->lastToggle_ = e->creationTime_;
   return e;
@@ -30,14 +30,8 @@ void BlinkEffect::Step() {
   lastToggle_ = now;
 }
 
-void BlinkEffect::Idle() {
+void BlinkEffect::Restore() {
   if (target_) target_->SetVisible(savedVisible_);
-}
-
-void BlinkEffect::Finish() {
-  if (IsFinished()) return;
-  Idle();
-  SpriteEffect::Finish();
 }
 
 std::shared_ptr<ColourFlashEffect> ColourFlashEffect::Create(std::shared_ptr<Drawable> target, int flashMs,
@@ -68,22 +62,17 @@ void ColourFlashEffect::Step() {
   }
 }
 
-void ColourFlashEffect::Idle() {
+void ColourFlashEffect::Restore() {
   if (target_) target_->SetColour(255, 255, 255);
-}
-
-void ColourFlashEffect::Finish() {
-  if (IsFinished()) return;
-  Idle();
-  SpriteEffect::Finish();
 }
 
 std::shared_ptr<WaveEffect> WaveEffect::Create(std::shared_ptr<Drawable> target, float amplitudeX,
                                                float frequencyX, float speedX, float amplitudeY,
                                                float frequencyY, float speedY, int durationMs, int delayMs) {
   auto e = std::make_shared<WaveEffect>();
-  e->centreX_ = target->GetX();
-  e->centreY_ = target->GetY();
+  const Drawable& from = ValuesOf(target);
+  e->centreX_ = from.GetX();
+  e->centreY_ = from.GetY();
   e->amplitudeX_ = amplitudeX;
   e->frequencyX_ = frequencyX;
   e->speedX_ = speedX;

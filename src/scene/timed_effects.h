@@ -10,11 +10,10 @@ class BlinkEffect : public SpriteEffect {
  public:
   static std::shared_ptr<BlinkEffect> Create(std::shared_ptr<Drawable> target, int offMs, int onMs,
                                              int durationMs = 0, int delayMs = 0);
-  void Finish() override;
 
  protected:
   void Step() override;
-  void Idle() override;
+  void Restore() override;
 
  private:
   int offMs_ = 0, onMs_ = 0;
@@ -30,11 +29,10 @@ class ColourFlashEffect : public SpriteEffect {
   static std::shared_ptr<ColourFlashEffect> Create(std::shared_ptr<Drawable> target, int flashMs, int firstMs,
                                                    int red, int green, int blue, int durationMs = 0,
                                                    int delayMs = 0);
-  void Finish() override;
 
  protected:
   void Step() override;
-  void Idle() override;
+  void Restore() override;
 
  private:
   int flashMs_ = 0;

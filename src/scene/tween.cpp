@@ -18,15 +18,7 @@ void Tween::StepsDone() {
 }
 
 void Tween::Apply() {
-  if (!IsActive()) {
-    Idle();
-    return;
-  }
-  // A tween is only as good as its target; one let go of has nothing to move.
-  if (!target_) {
-    Finish();
-    return;
-  }
+  if (!ReadyToStep()) return;
   if (steps_ <= 0) {
     End();
     Finish();

@@ -28,8 +28,6 @@ class Tween : public Effect {
   virtual void End() = 0;
   // Called when the counter has reached steps; the default ends and finishes.
   virtual void StepsDone();
-  // Called on every application while not active.
-  virtual void Idle() {}
 
   int steps_ = 0;
   int counter_ = 0;

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "scene/circle_tweens.h"
+#include "scene/circling_effects.h"
 #include "scene/effect_list.h"
+#include "scene/follow_effects.h"
+#include "scene/move_tweens.h"
+#include "scene/property_tweens.h"
 #include "scene/simple_image.h"
+#include "scene/timed_effects.h"
 #include "scene/turn_effects.h"
 #include "scene_fixture.h"
 
@@ -145,6 +154,47 @@ TEST_F(EffectTest, TargetOutlivesItsOwnerWhileTheEffectRuns) {
   Step(10);
   EXPECT_TRUE(effects.IsEmpty());
   EXPECT_TRUE(watch.expired());
+}
+
+// An effect made for an empty target (an image slot not filled yet) is harmless: it
+// reads nothing at creation and finishes at its first active step.
+TEST_F(EffectTest, EveryKindMadeForAnEmptyTargetFinishesAtItsFirstActiveStep) {
+  const std::shared_ptr<Drawable> none;
+  auto other = SimpleImage::Create(nullptr, 5, 5);
+  const std::vector<std::function<std::shared_ptr<Effect>()>> makers = {
+      [&] { return MoveToTween::Create(none, 1, 1, 5, kEaseLinear); },
+      [&] { return MoveToAndBackTween::Create(none, 1, 1, 5, 1, kEaseLinear); },
+      [&] { return EasedSpinTween::Create(none, 1, 5, kEaseLinear); },
+      [&] { return ScaleToTween::Create(none, 2, 2, 5, kEaseLinear); },
+      [&] { return FadeToTween::Create(none, 0, 5, kEaseLinear); },
+      [&] { return ColourToTween::Create(none, 1, 2, 3, 5, 1, kEaseLinear); },
+      [&] { return EasedBlinkTween::Create(none, 10, 5, kEaseLinear); },
+      [&] { return SpiralInTween::Create(none, 10, 0, 1, 5, kEaseLinear); },
+      [&] { return EasedCircleTween::Create(none, 0, 0, 10, 0, 1, 5, kEaseLinear); },
+      [&] { return EasedOrbitTween::Create(none, other, 10, 0, 1, 5, kEaseLinear); },
+      [&] { return SpinEffect::Create(none, 1); },
+      [&] { return RockEffect::Create(none, 1, 2); },
+      [&] { return PulseEffect::Create(none, 1, 1, 2, 2, 4); },
+      [&] { return OrbitEffect::Create(none, other, 10, 0.1f, 0); },
+      [&] { return CircleEffect::Create(none, 0, 0, 10, 0.1f, 0); },
+      [&] { return SpiralToSpriteEffect::Create(none, other, 10, 1, 0.1f, 0); },
+      [&] { return SpiralToPointEffect::Create(none, 0, 0, 10, 1, 0.1f, 0); },
+      [&] { return BlinkEffect::Create(none, 10, 10); },
+      [&] { return WaveEffect::Create(none, 1, 1, 0.1f, 1, 1, 0.1f); },
+      [&] { return ColourFlashEffect::Create(none, 10, 10, 1, 2, 3); },
+      [&] { return FollowEffect::Create(none, other, 1, 1); },
+      [&] { return RotationFollowEffect::Create(none, other); },
+      [&] { return SlideEffect::Create(none, 1, 1, 100, 100); },
+  };
+  for (size_t i = 0; i < makers.size(); ++i) {
+    auto effect = makers[i]();
+    effects.Add(effect);
+    Step();
+    EXPECT_TRUE(effect->IsFinished()) << "kind " << i;
+  }
+  EXPECT_TRUE(effects.IsEmpty());
+  EXPECT_EQ(Effect::LiveEffectCount(), 0);
+  EXPECT_EQ(other->GetX(), 5.0f);
 }
 
 }  // namespace
