@@ -33,11 +33,9 @@ int ClampToInt(int64_t value) {
 
 }  // namespace
 
-std::shared_ptr<GameStats> GameStats::Create() {
-  std::shared_ptr<GameStats> stats(new GameStats());
-  stats->StartPlayTime(0);
-  return stats;
-}
+GameStats::GameStats() { StartPlayTime(0); }
+
+std::shared_ptr<GameStats> GameStats::Create() { return std::make_shared<GameStats>(); }
 
 void GameStats::ScoreGroup(int size, int groupIndex, int bonus) {
   const double multiplier = bonus != 0 ? 10.0 : 1.0;

@@ -16,6 +16,8 @@ class GameStats {
   static constexpr int kColours = 8;  // colours 1..8 (8 is the rainbow piece)
 
   static std::shared_ptr<GameStats> Create();
+  // Fresh statistics with the play-time stopwatch started now.
+  GameStats();
   virtual ~GameStats() = default;
 
   // Score formula. groupIndex >= 1: the group's place within its scoring step, scored
@@ -131,9 +133,6 @@ class GameStats {
   int GetNewPieceCount() const { return newPieceCount_; }
 
   void DebugPrint() const;
-
- protected:
-  GameStats() = default;
 
  private:
   using ColourArray = std::array<int, kColours>;

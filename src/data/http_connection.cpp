@@ -11,9 +11,7 @@ bool IsMarker(const std::string& line) { return TrimBlockText(line) == "200"; }
 
 }  // namespace
 
-std::shared_ptr<HttpConnection> HttpConnection::Create() {
-  return std::shared_ptr<HttpConnection>(new HttpConnection());
-}
+std::shared_ptr<HttpConnection> HttpConnection::Create() { return std::make_shared<HttpConnection>(); }
 
 int HttpConnection::ConnectionTest(const std::string& host, const std::string& path, int timeoutMs, int port,
                                    int readTimeoutMs) {

@@ -64,8 +64,9 @@ class HttpConnection {
   static std::string PostRequest(const std::string& host, const std::string& path, const std::string& from,
                                  const std::string& agent, const std::string& body);
 
- private:
   HttpConnection() = default;
+
+ private:
   std::shared_ptr<platform::TcpSocket> socket_;
   int port_ = kDefaultPort;
   int readTimeoutMs_ = kDefaultReadTimeoutMs;

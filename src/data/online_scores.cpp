@@ -52,7 +52,7 @@ bool IsAcceptableRow(const HighScoreEntry& row) {
 }  // namespace
 
 std::shared_ptr<OnlineScores> OnlineScores::Create(OnlineSettings settings) {
-  return std::shared_ptr<OnlineScores>(new OnlineScores(std::move(settings)));
+  return std::make_shared<OnlineScores>(std::move(settings));
 }
 
 OnlineScores::OnlineScores(OnlineSettings settings)

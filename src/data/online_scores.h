@@ -74,8 +74,9 @@ class OnlineScores {
   // printable ASCII characters, not blank at either end.
   static bool IsAcceptableName(const std::string& name);
 
- private:
   explicit OnlineScores(OnlineSettings settings);
+
+ private:
   int Download(Highscores& highscores, const std::string& path, const char* sourceKey,
                Highscores::Source source);
   // Connects, posts, waits for the marker and returns the reply's data line; false

@@ -56,7 +56,7 @@ uint32_t ResolveHostIPv4(const std::string& host) {
 }
 
 std::shared_ptr<TcpSocket> TcpSocket::Create() {
-  std::shared_ptr<TcpSocket> socket(new TcpSocket());
+  auto socket = std::make_shared<TcpSocket>();
   socket->fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   return socket;
 }

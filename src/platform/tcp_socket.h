@@ -23,6 +23,7 @@ class TcpSocket {
 
   // A new unconnected TCP socket; when the system refuses one, every operation fails.
   static std::shared_ptr<TcpSocket> Create();
+  TcpSocket() = default;
   ~TcpSocket();
   TcpSocket(const TcpSocket&) = delete;
   TcpSocket& operator=(const TcpSocket&) = delete;
@@ -60,7 +61,6 @@ class TcpSocket {
   void Close();
 
  private:
-  TcpSocket() = default;
   // Makes at least one unread byte available; false at the end of the stream.
   bool Fill();
 
