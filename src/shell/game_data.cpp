@@ -20,6 +20,7 @@
 #include "scene/bitmap_font.h"
 #include "scene/image_strip.h"
 #include "shell/asset_manifest.h"
+#include "shell/parallel_load.h"
 
 namespace {
 
@@ -79,13 +80,17 @@ void GameData::LoadData() {
 void GameData::SaveData() { dataSet_->Save(); }
 
 void GameData::LoadItemImages() {
-  for (std::string_view name : kImageList) AddImage(BaseImage::LoadImage(std::string(name), -1));
+  auto images = LoadInParallel<platform::Image>(
+      kImageList.size(), [](size_t i) { return BaseImage::LoadImage(std::string(kImageList[i]), -1); });
+  for (auto& image : images) AddImage(std::move(image));
 }
 
 void GameData::LoadPieceImages() {
-  for (std::string_view name : kStripList) {
-    AddImageStrip(BaseImage::LoadImageStrip(std::string(name), ManifestEntry(name).frames, -1));
-  }
+  auto strips = LoadInParallel<ImageStrip>(kStripList.size(), [](size_t i) {
+    const std::string_view name = kStripList[i];
+    return BaseImage::LoadImageStrip(std::string(name), ManifestEntry(name).frames, -1);
+  });
+  for (auto& strip : strips) AddImageStrip(std::move(strip));
 }
 
 void GameData::LoadFonts() {
@@ -101,16 +106,19 @@ void GameData::LoadFonts() {
 }
 
 void GameData::LoadVoices() {
-  for (std::string_view name : kVoiceList) AddVoice(LoadClip(name));
+  for (auto& clip : LoadInParallel<AudioClip>(kVoiceList.size(), [](size_t i) { return LoadClip(kVoiceList[i]); }))
+    AddVoice(std::move(clip));
   SetSoundVolume(options->GetSfxVolume());
 }
 
 void GameData::LoadSoundEffects() {
-  for (std::string_view name : kSoundList) AddSound(LoadClip(name));
+  for (auto& clip : LoadInParallel<AudioClip>(kSoundList.size(), [](size_t i) { return LoadClip(kSoundList[i]); }))
+    AddSound(std::move(clip));
   SetSoundVolume(options->GetSfxVolume());
 }
 
 void GameData::LoadMusic() {
+  // Music streams from its embedded bytes; nothing is decoded here.
   for (std::string_view name : kMusicList) AddMusic(LoadClip(name));
   SetMusicVolume(options->GetMusicVolume());
 }

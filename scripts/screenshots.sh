@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# screenshots.sh [OUT_DIR] [GAME_DIR]: runs the real game window under Xvfb and writes
+# screenshots of the splash picture, the loader with its progress bar and the closing
+# slime curtain to OUT_DIR (default build/screenshots). The game runs in a temporary
+# copy of GAME_DIR (default build-release/game, built when missing), so the data files
+# there are left alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/screenshots}")
+game_dir=${2:-build-release/game}
+if [ ! -x "$game_dir/wimsels" ]; then
+  bash scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DWIMSELS_WERROR=ON
+fi
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$game_dir"/. "$work/"
+
+# A free display number.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+# Each splash picture shows for 2000 ms; the loader follows, then (after the 500 ms
+# start delay) the curtain grows over it for 40 steps.
+pictures=$(( $(grep -c '=' "$work/Splash/Splash.txt") / 3 ))
+start=$(date +%s%N)
+"$work/wimsels" &
+game_pid=$!
+shot() {  # shot NAME AT_MS: a picture of the screen once AT_MS have passed since start
+  local wait_ms=$(( $2 - ($(date +%s%N) - start) / 1000000 ))
+  [ "$wait_ms" -gt 0 ] && sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
+  import -window root "$out/$1.png"
+  echo "$out/$1.png"
+}
+loader_ms=$(( pictures * 2000 + 250 ))
+shot splash 1000
+shot loader "$loader_ms"
+shot curtain $(( loader_ms + 850 ))
+shot menu $(( loader_ms + 3500 ))
+kill -TERM "$game_pid"
+wait "$game_pid"
+game_pid=""

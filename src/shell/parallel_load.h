@@ -1,0 +1,38 @@
+#pragma once
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// Runs load(i) for i in [0, count) on a few worker threads and returns the results in
+// index order. A loading stage stalls a whole frame, and decoding pictures and sounds
+// one by one takes several frames' worth; the decoders share nothing, so the stage
+// decodes side by side and joins before it returns. The first failure in index order
+// is rethrown on the calling thread, as a one-by-one load would have raised it.
+template <class T, class Load>
+std::vector<std::shared_ptr<T>> LoadInParallel(size_t count, Load load) {
+  std::vector<std::shared_ptr<T>> results(count);
+  std::vector<std::exception_ptr> errors(count);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) {
+      try {
+        results[i] = load(i);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> workers;
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
+  return results;
+}
