@@ -16,7 +16,7 @@ class MemoryBuffer {
   MemoryBuffer() = default;
   virtual ~MemoryBuffer() = default;
 
-  // A buffer of size zero bytes, positioned at 0.
+  // A buffer of size bytes, all 0, positioned at 0; a negative size raises.
   void Init(int64_t size);
   int64_t Position() const { return position_; }
   // Any position from 0 on; a write past the end fills the gap with zeros.

@@ -57,7 +57,7 @@ TEST(TimeCounterTest, SettersClampAndOffsetAdds) {
   t->SetHours(2);
   EXPECT_DOUBLE_EQ(t->GetHours(), 2.0 + 250.0 / kHour);
   t->SetHours(1000);  // beyond the 32-bit count: saturates rather than wraps
-  EXPECT_GT(t->GetMilliseconds(), 0);
+  EXPECT_EQ(t->GetMilliseconds(), 2147483647);
   t->SetMilliseconds(2147483647);
   t->AddMilliseconds(10);
   EXPECT_EQ(t->GetMilliseconds(), 2147483647);
