@@ -103,6 +103,33 @@ TEST_F(SpriteEffectTest, BlinkTogglesOnItsTimetableAndRestoresTheCaret) {
   EXPECT_EQ(sprite->GetVisible(), 1);
 }
 
+// However a blink or a flash ends (its time limit, or the list finishing the newest
+// effect as a closing panel does), the target is left as it was at creation / white.
+TEST_F(SpriteEffectTest, TimedEffectsRestoreTheTargetHoweverTheyEnd) {
+  for (bool byTimeLimit : {true, false}) {
+    sprite->SetVisible(1);
+    sprite->SetColour(255, 255, 255);
+    const int limit = byTimeLimit ? 700 : 0;
+    auto blink = Run(BlinkEffect::Create(sprite, 1000, 100, limit));
+    auto flash = Run(ColourFlashEffect::Create(sprite, 1000, 100, 9, 8, 7, limit));
+    Step(10);  // 170 ms: hidden and coloured
+    ASSERT_EQ(sprite->GetVisible(), 0);
+    ASSERT_EQ(sprite->GetRed(), 9);
+    if (byTimeLimit) {
+      Step(40);
+    } else {
+      effects.FinishLast();
+      effects.FinishLast();
+    }
+    EXPECT_TRUE(blink->IsFinished()) << byTimeLimit;
+    EXPECT_TRUE(flash->IsFinished()) << byTimeLimit;
+    EXPECT_EQ(sprite->GetVisible(), 1) << byTimeLimit;
+    EXPECT_EQ(sprite->GetRed(), 255) << byTimeLimit;
+    EXPECT_EQ(sprite->GetBlue(), 255) << byTimeLimit;
+    EXPECT_TRUE(effects.IsEmpty()) << byTimeLimit;
+  }
+}
+
 TEST_F(SpriteEffectTest, BlinkKeepsTheSavedVisibilityDuringItsDelay) {
   Run(BlinkEffect::Create(sprite, 100, 100, 0, 1000));
   sprite->SetVisible(0);
