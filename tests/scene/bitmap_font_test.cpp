@@ -79,7 +79,13 @@ TEST_F(BitmapFontTest, AMissingMetricsFileEndsTheProgramQuietly) {
 }
 
 TEST_F(BitmapFontTest, AMissingPictureIsTheImageLoadError) {
-  EXPECT_THROW(font->LoadImage((dir / "missing.png").string()), GameError);
+  const std::string path = (dir / "missing.png").string();
+  try {
+    font->LoadImage(path);
+    FAIL();
+  } catch (const GameError& e) {
+    EXPECT_EQ(std::string(e.what()), "Failed to load image " + path);
+  }
 }
 
 TEST_F(BitmapFontTest, CutsEachGlyphFromItsColumnOfThePicture) {
