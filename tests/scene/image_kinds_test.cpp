@@ -337,6 +337,38 @@ TEST_F(PointerTest, EnteredAndLeftReportOnceEachAndNeedThePointerInTheWindow) {
   EXPECT_FALSE(StaticImage::MouseInWindow());
 }
 
+// The collision tests work like the pointer tests with the pictures' opaque pixels in
+// place of the point: a transparent corner touching does not count.
+TEST_F(PointerTest, CollisionEnteredAndLeftFollowTheOpaquePixels) {
+  auto pixels = platform::Pixmap::Create(10, 10, 0xFFFFFFFF);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) pixels.Set(x, y, 0);  // a transparent top-left quarter
+  }
+  auto ship = StaticImage::Create(platform::Image::FromPixmap(pixels), nullptr, 100, 100);
+  auto rock = StaticImage::Create(MakePicture(4, 4), nullptr, 97, 97);  // over the clear quarter
+  platform::In().OnMouseMove(300, 300);
+  EXPECT_FALSE(ship->Collides(*rock));
+  EXPECT_FALSE(ship->CollisionEntered(*rock));
+  rock->SetPosition(108, 108);  // over the opaque part
+  EXPECT_TRUE(ship->Collides(*rock));
+  EXPECT_TRUE(ship->CollisionEntered(*rock));
+  EXPECT_FALSE(ship->CollisionEntered(*rock));  // once only
+  EXPECT_FALSE(ship->CollisionLeft(*rock));
+  rock->SetPosition(200, 200);
+  EXPECT_TRUE(ship->CollisionLeft(*rock));
+  EXPECT_FALSE(ship->CollisionLeft(*rock));
+}
+
+TEST_F(PointerTest, MouseDownIsAnyOfTheThreeButtonsHeld) {
+  EXPECT_FALSE(StaticImage::MouseDown());
+  for (int button : {1, 2, 3}) {
+    platform::In().OnMouseButton(button, true);
+    EXPECT_TRUE(StaticImage::MouseDown()) << button;
+    platform::In().OnMouseButton(button, false);
+    EXPECT_FALSE(StaticImage::MouseDown()) << button;
+  }
+}
+
 }  // namespace
 
 namespace {
