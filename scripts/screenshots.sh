@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # screenshots.sh [OUT_DIR] [GAME_DIR]: runs the real game window under Xvfb and writes
-# screenshots of the splash picture, the loader with its progress bar and the closing
-# slime curtain to OUT_DIR (default build/screenshots). The game runs in a temporary
-# copy of GAME_DIR (default build-release/game, built when missing), so the data files
-# there are left alone.
+# screenshots of the splash picture, the loader with its progress bar, the closing
+# slime curtain and the screen after it to OUT_DIR (default build/screenshots). The game
+# runs in a temporary copy of GAME_DIR (default build-release/game, built when
+# missing), so the data files there are left alone. It also prints what the run
+# measured: the time to the window, idle CPU use and peak resident memory, and the
+# exit code after SIGTERM.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
@@ -39,6 +41,12 @@ pictures=$(( $(grep -c '=' "$work/Splash/Splash.txt") / 3 ))
 start=$(date +%s%N)
 "$work/wimsels" &
 game_pid=$!
+# The window appears as the display opens, just before the first splash frame.
+until xdotool search --onlyvisible --name "Wimsels 1.00" >/dev/null 2>&1; do
+  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before its window showed" >&2; exit 1; }
+  sleep 0.01
+done
+echo "window shown after: $(( ($(date +%s%N) - start) / 1000000 )) ms"
 shot() {  # shot NAME AT_MS: a picture of the screen once AT_MS have passed since start
   local wait_ms=$(( $2 - ($(date +%s%N) - start) / 1000000 ))
   [ "$wait_ms" -gt 0 ] && sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
@@ -50,6 +58,20 @@ shot splash 1000
 shot loader "$loader_ms"
 shot curtain $(( loader_ms + 850 ))
 shot menu $(( loader_ms + 3500 ))
+
+# Idle: the loaded game showing a still screen should sleep between frames. The main
+# thread runs the game; under Xvfb the renderer's software rasteriser threads draw.
+cpu_ticks() { awk '{print $14 + $15}' "$1"; }
+p0=$(cpu_ticks "/proc/$game_pid/stat"); m0=$(cpu_ticks "/proc/$game_pid/task/$game_pid/stat"); w0=$(date +%s%N)
+sleep 5
+p1=$(cpu_ticks "/proc/$game_pid/stat"); m1=$(cpu_ticks "/proc/$game_pid/task/$game_pid/stat"); w1=$(date +%s%N)
+hz=$(getconf CLK_TCK)
+percent() { echo $(( $1 * 100000000000 / hz / (w1 - w0) )); }
+echo "idle CPU of the main thread: $(percent $((m1 - m0)))% of one core"
+echo "idle CPU of the whole process: $(percent $((p1 - p0)))% of one core"
+echo "peak resident memory: $(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$game_pid/status") MB"
 kill -TERM "$game_pid"
-wait "$game_pid"
+code=0
+wait "$game_pid" || code=$?
 game_pid=""
+echo "exit code after SIGTERM: $code"
