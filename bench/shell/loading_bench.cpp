@@ -45,7 +45,8 @@ void LoadingStage(benchmark::State& state) {
     gameData->LoadStage(stage);
   }
   gameData->FreeLists();
-  static const char* const kNames[] = {"item images", "piece strips", "fonts", "voices", "sound effects", "music"};
+  static const char* const kNames[] = {"item images", "piece strips",  "fonts",
+                                       "voices",      "sound effects", "music"};
   state.SetLabel(kNames[stage]);
 }
 BENCHMARK(LoadingStage)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

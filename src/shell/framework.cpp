@@ -271,7 +271,8 @@ void Framework::CreateSlimes() {
   std::shared_ptr<platform::Image> picture = BaseImage::LoadImage(kSlimePicture, 0);
   std::shared_ptr<StaticImage>* slimes[4] = {&slime1, &slime2, &slime3, &slime4};
   for (int i = 0; i < 4; ++i) {
-    auto slime = StaticImage::Create(picture, nullptr, kSlimePlaces[i].x, kSlimePlaces[i].y, kSlimePlaces[i].depth);
+    auto slime =
+        StaticImage::Create(picture, nullptr, kSlimePlaces[i].x, kSlimePlaces[i].y, kSlimePlaces[i].depth);
     slime->SetBlend(platform::kBlendAlpha);
     slime->SetCentreHandle(0);
     slime->SetScale(0, 0);

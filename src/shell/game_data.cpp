@@ -52,8 +52,7 @@ struct FontFiles {
 
 std::shared_ptr<GameData> GameData::Create() { return std::make_shared<GameData>(); }
 
-GameData::GameData()
-    : dataSet_(DataSet::Create(kDataFolder)), online_(OnlineScores::Create()) {
+GameData::GameData() : dataSet_(DataSet::Create(kDataFolder)), online_(OnlineScores::Create()) {
   codeTable = dataSet_->GetCodeTable();
   highscores = dataSet_->GetHighscores();
   options = dataSet_->GetOptions();
@@ -106,13 +105,15 @@ void GameData::LoadFonts() {
 }
 
 void GameData::LoadVoices() {
-  for (auto& clip : LoadInParallel<AudioClip>(kVoiceList.size(), [](size_t i) { return LoadClip(kVoiceList[i]); }))
+  for (auto& clip :
+       LoadInParallel<AudioClip>(kVoiceList.size(), [](size_t i) { return LoadClip(kVoiceList[i]); }))
     AddVoice(std::move(clip));
   SetSoundVolume(options->GetSfxVolume());
 }
 
 void GameData::LoadSoundEffects() {
-  for (auto& clip : LoadInParallel<AudioClip>(kSoundList.size(), [](size_t i) { return LoadClip(kSoundList[i]); }))
+  for (auto& clip :
+       LoadInParallel<AudioClip>(kSoundList.size(), [](size_t i) { return LoadClip(kSoundList[i]); }))
     AddSound(std::move(clip));
   SetSoundVolume(options->GetSfxVolume());
 }
@@ -125,13 +126,26 @@ void GameData::LoadMusic() {
 
 void GameData::LoadStage(int stage) {
   switch (stage) {
-    case 0: LoadItemImages(); break;
-    case 1: LoadPieceImages(); break;
-    case 2: LoadFonts(); break;
-    case 3: LoadVoices(); break;
-    case 4: LoadSoundEffects(); break;
-    case 5: LoadMusic(); break;
-    default: break;
+    case 0:
+      LoadItemImages();
+      break;
+    case 1:
+      LoadPieceImages();
+      break;
+    case 2:
+      LoadFonts();
+      break;
+    case 3:
+      LoadVoices();
+      break;
+    case 4:
+      LoadSoundEffects();
+      break;
+    case 5:
+      LoadMusic();
+      break;
+    default:
+      break;
   }
 }
 

@@ -30,9 +30,12 @@ std::shared_ptr<MenuStandInScreen> MenuStandInScreen::Create(const std::shared_p
 
 int MenuStandInScreen::BackdropOffset(int variant) {
   switch (variant) {
-    case 2: return -100;
-    case 3: return -300;
-    default: return 0;
+    case 2:
+      return -100;
+    case 3:
+      return -300;
+    default:
+      return 0;
   }
 }
 

@@ -25,8 +25,12 @@ void ResourceBank::FreeLists() {
 
 void ResourceBank::AddImage(std::shared_ptr<platform::Image> image) { images_->AddLast(std::move(image)); }
 std::shared_ptr<platform::Image> ResourceBank::GetImage(int index) const { return images_->ValueAt(index); }
-void ResourceBank::AddImageStrip(std::shared_ptr<ImageStrip> strip) { imageStrips_->AddLast(std::move(strip)); }
-std::shared_ptr<ImageStrip> ResourceBank::GetImageStrip(int index) const { return imageStrips_->ValueAt(index); }
+void ResourceBank::AddImageStrip(std::shared_ptr<ImageStrip> strip) {
+  imageStrips_->AddLast(std::move(strip));
+}
+std::shared_ptr<ImageStrip> ResourceBank::GetImageStrip(int index) const {
+  return imageStrips_->ValueAt(index);
+}
 void ResourceBank::AddVoice(std::shared_ptr<AudioClip> clip) { voices_->AddLast(std::move(clip)); }
 std::shared_ptr<AudioClip> ResourceBank::GetVoice(int index) const { return voices_->ValueAt(index); }
 void ResourceBank::AddSound(std::shared_ptr<AudioClip> clip) { sounds_->AddLast(std::move(clip)); }

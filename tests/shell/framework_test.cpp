@@ -51,42 +51,59 @@ TEST_F(FrameworkTest, StackOperationsCallTheScreensInOrder) {
     int count;
   };
   const Case cases[] = {
-      {"push and start on empty", [](Framework& f, auto a, auto) { f.PushScreen(a, 1); }, {"a.Start"}, "a", 1},
+      {"push and start on empty",
+       [](Framework& f, auto a, auto) { f.PushScreen(a, 1); },
+       {"a.Start"},
+       "a",
+       1},
       {"push without start", [](Framework& f, auto a, auto) { f.PushScreen(a, 0); }, {}, "a", 1},
       {"push pauses the old top",
        [](Framework& f, auto a, auto b) {
          f.PushScreen(a, 0);
          f.PushScreen(b, 1);
        },
-       {"a.Pause", "b.Start"}, "b", 2},
+       {"a.Pause", "b.Start"},
+       "b",
+       2},
       {"pop resumes the new top",
        [](Framework& f, auto a, auto b) {
          f.PushScreen(a, 0);
          f.PushScreen(b, 0);
          f.PopScreen();
        },
-       {"a.Pause", "a.Resume"}, "a", 1},
+       {"a.Pause", "a.Resume"},
+       "a",
+       1},
       {"popping the last screen calls nothing",
        [](Framework& f, auto a, auto) {
          f.PushScreen(a, 0);
          f.PopScreen();
          f.PopScreen();
        },
-       {}, "", 0},
+       {},
+       "",
+       0},
       {"replace calls no screen operation",
        [](Framework& f, auto a, auto b) {
          f.PushScreen(a, 0);
          f.ReplaceScreen(b);
        },
-       {}, "b", 1},
+       {},
+       "b",
+       1},
       {"change leaves the old top and starts the new",
        [](Framework& f, auto a, auto b) {
          f.PushScreen(a, 0);
          f.ChangeScreen(b);
        },
-       {"a.Leave", "b.Start"}, "b", 1},
-      {"change on an empty stack only starts", [](Framework& f, auto, auto b) { f.ChangeScreen(b); }, {"b.Start"},
-       "b", 1},
+       {"a.Leave", "b.Start"},
+       "b",
+       1},
+      {"change on an empty stack only starts",
+       [](Framework& f, auto, auto b) { f.ChangeScreen(b); },
+       {"b.Start"},
+       "b",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,7 +112,9 @@ TEST_F(FrameworkTest, StackOperationsCallTheScreensInOrder) {
     c.ops(*fw_, a_, b_);
     EXPECT_EQ(*log_, c.expected);
     EXPECT_EQ(fw_->ScreenCount(), c.count);
-    const std::shared_ptr<Screen> expectedTop = std::string(c.top) == "a" ? a_ : std::string(c.top) == "b" ? b_ : nullptr;
+    const std::shared_ptr<Screen> expectedTop = std::string(c.top) == "a"   ? a_
+                                                : std::string(c.top) == "b" ? b_
+                                                                            : nullptr;
     EXPECT_EQ(fw_->TopScreen(), expectedTop);
   }
 }
@@ -159,7 +178,8 @@ TEST_F(FrameworkTest, PausedStepsStandStillExceptThePointer) {
     bool effectMoves;
     bool clockMoves;
   };
-  const Case cases[] = {{0, "a.Update", true, true}, {1, "a.Pause", false, false}, {0, "a.Update", true, true}};
+  const Case cases[] = {
+      {0, "a.Update", true, true}, {1, "a.Pause", false, false}, {0, "a.Update", true, true}};
   int pointerX = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paused ? "paused" : "running");
@@ -224,8 +244,8 @@ TEST_F(FrameworkTest, SystemPointerShowsNearTheWindowButtonsOnlyWhenWindowed) {
     int screenMode, x, y, forced, shown;
   };
   const Case cases[] = {
-      {0, 400, 300, 0, 0}, {0, 780, 300, 0, 1}, {0, 779, 300, 0, 0}, {0, 400, 20, 0, 1}, {0, 400, 21, 0, 0},
-      {0, 400, 300, 1, 1}, {1, 780, 10, 0, 0},  {1, 400, 300, 1, 1},
+      {0, 400, 300, 0, 0}, {0, 780, 300, 0, 1}, {0, 779, 300, 0, 0}, {0, 400, 20, 0, 1},
+      {0, 400, 21, 0, 0},  {0, 400, 300, 1, 1}, {1, 780, 10, 0, 0},  {1, 400, 300, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.screenMode << " at " << c.x << "," << c.y);

@@ -1,10 +1,9 @@
 #include "shell/main_program.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "data/options.h"
 #include "foundation/audio_clip.h"
@@ -79,7 +78,8 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
     if (count != lastSplashCount && lastSplashCount != -1) splashChanges.push_back(fw.GetTime());
     lastSplashCount = count;
     if (splash->GetBarLayer()->GetViewportWidth() == 600) barFull = true;
-    if (fw.curtainInTween && fw.curtainInTween->IsFinished() && fw.slime1->GetScaleX() > 2.2f) curtainClosed = true;
+    if (fw.curtainInTween && fw.curtainInTween->IsFinished() && fw.slime1->GetScaleX() > 2.2f)
+      curtainClosed = true;
     if (MenuShown(p)) {
       p.GetGameData()->options->SetAll(77, 33, 0, 16, 0, 1, 1, 0);
       HoldEscape();
@@ -114,8 +114,17 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
 
 TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeverSees) {
   ProgramFolder folder(1);
-  enum Phase { kLoading, kMenu, kUnfocused, kClickedUnfocused, kBackWithPendingClick, kUnfocusedAgain, kRefocused,
-               kClicked, kDone };
+  enum Phase {
+    kLoading,
+    kMenu,
+    kUnfocused,
+    kClickedUnfocused,
+    kBackWithPendingClick,
+    kUnfocusedAgain,
+    kRefocused,
+    kClicked,
+    kDone
+  };
   Phase phase = kLoading;
   std::vector<std::string> trouble;
   auto program = MainProgram::Create(Headless([&](MainProgram& p) {
@@ -196,18 +205,21 @@ TEST_F(MainProgramTest, EveryEndGivesItsExitCodeAndSavesOnlyAfterStartUp) {
     const char* message;  // a fragment of standard error; "" for none at all
   };
   const Case cases[] = {
-      {"missing puzzles file", [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Data/puzzles.enc"); },
-       nullptr, 0, false, ""},
+      {"missing puzzles file",
+       [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Data/puzzles.enc"); }, nullptr, 0, false,
+       ""},
       {"damaged options file",
-       [](ProgramFolder& f) { shell_test::WriteText(f.Path() / "Data/options.enc", "not a data file"); }, nullptr,
-       -1, false, "?"},
-      {"missing splash list", [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Splash/Splash.txt"); },
-       nullptr, -1, false, "Splash/Splash.txt"},
-      {"missing font-metric file", [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Fonts/Numbers.ini"); },
-       nullptr, 0, true, ""},
+       [](ProgramFolder& f) { shell_test::WriteText(f.Path() / "Data/options.enc", "not a data file"); },
+       nullptr, -1, false, "?"},
+      {"missing splash list",
+       [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Splash/Splash.txt"); }, nullptr, -1, false,
+       "Splash/Splash.txt"},
+      {"missing font-metric file",
+       [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Fonts/Numbers.ini"); }, nullptr, 0, true,
+       ""},
       {"window closed", nullptr, [](MainProgram&) { platform::In().OnCloseRequest(); }, 0, true, ""},
-      {"an error deep in the game", nullptr, [](MainProgram&) { throw GameError("Something broke"); }, -1, true,
-       "Something broke"},
+      {"an error deep in the game", nullptr, [](MainProgram&) { throw GameError("Something broke"); }, -1,
+       true, "Something broke"},
       {"the quit panel's immediate end", nullptr, [](MainProgram&) { throw ExitRequest{0}; }, 0, true, ""},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,8 @@ TEST(ParallelLoad, ResultsKeepTheirIndexOrder) {
 TEST(ParallelLoad, TheFirstFailureInIndexOrderIsRaised) {
   try {
     LoadInParallel<int>(200, [](size_t i) -> std::shared_ptr<int> {
-      if (i == 150 || i == 40 || i == 199) throw std::runtime_error("Failed to load image " + std::to_string(i));
+      if (i == 150 || i == 40 || i == 199)
+        throw std::runtime_error("Failed to load image " + std::to_string(i));
       return std::make_shared<int>(int(i));
     });
     ADD_FAILURE() << "no error";

@@ -4,11 +4,10 @@
 // folder with its data files, start-up lists and font metrics, recording screens,
 // and a scope that installs a virtual clock and fresh input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,8 +44,8 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 
 // PNG bytes of a picture filled with one colour.
 inline std::vector<uint8_t> PngBytes(int width, int height, uint32_t argb) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("wimsels_shell_png_" + std::to_string(::getpid()) + ".png");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("wimsels_shell_png_" + std::to_string(::getpid()) + ".png");
   platform::WritePng(platform::Pixmap::Create(width, height, argb), path.string());
   std::vector<uint8_t> bytes = ReadFileBytes(path);
   std::filesystem::remove(path);
@@ -174,8 +173,8 @@ class ProgramFolder {
   const std::filesystem::path& Path() const { return path_; }
   void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::filesystem::create_directories((path_ / name).parent_path());
-    std::ofstream(path_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                         std::streamsize(bytes.size()));
+    std::ofstream(path_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   // Every file of Data/ with its bytes.
   std::map<std::string, std::vector<uint8_t>> DataFiles() const {
@@ -227,7 +226,8 @@ class VirtualTime {
 // A screen that writes every call it receives into a shared log as "name.Call".
 class RecordingScreen : public Screen {
  public:
-  static std::shared_ptr<RecordingScreen> Create(std::string name, std::shared_ptr<std::vector<std::string>> log) {
+  static std::shared_ptr<RecordingScreen> Create(std::string name,
+                                                 std::shared_ptr<std::vector<std::string>> log) {
     auto screen = std::make_shared<RecordingScreen>();
     screen->name_ = std::move(name);
     screen->log_ = std::move(log);

@@ -9,7 +9,8 @@ namespace {
 
 std::string Describe(const std::vector<StartPicture>& pictures) {
   std::string text;
-  for (const StartPicture& p : pictures) text += p.file + "@" + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+  for (const StartPicture& p : pictures)
+    text += p.file + "@" + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
   return text;
 }
 

@@ -55,7 +55,9 @@ class TransitionTest : public ::testing::Test {
     }
     return -1;
   }
-  bool Logged(const std::string& call) const { return std::find(log_->begin(), log_->end(), call) != log_->end(); }
+  bool Logged(const std::string& call) const {
+    return std::find(log_->begin(), log_->end(), call) != log_->end();
+  }
 
   shell_test::VirtualTime time_;
   std::shared_ptr<Framework> fw_;

@@ -1,11 +1,10 @@
 // The built game as a process: each test runs it in a temporary copy of the program
 // folder and checks its exit status, its standard error and what it left in Data/.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -37,7 +36,8 @@ class GameFolder {
  public:
   GameFolder() {
     static int counter = 0;
-    path_ = fs::temp_directory_path() / ("wimsels_process_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    path_ = fs::temp_directory_path() /
+            ("wimsels_process_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::copy(WIMSELS_GAME_DIR, path_, fs::copy_options::recursive);
   }
   ~GameFolder() {
