@@ -24,6 +24,8 @@ class Puzzles : public EncodedStore {
 
   int32_t GetPuzzleCount() const;
   static std::vector<int32_t> NewIntArray(int32_t n);
+  // Grids and solutions are returned as stored. A damaged file may hold a grid of
+  // another length than 64, so whatever builds a board from one checks its length.
   // The level test of every operation below raises
   // "Level number = <level> is out of range. Size = <count>".
   const std::vector<int32_t>& GetPuzzleGrid(int32_t level) const;
