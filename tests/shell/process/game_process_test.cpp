@@ -85,6 +85,9 @@ class GameProcess {
       if (fd >= 0) ::dup2(fd, STDERR_FILENO);
       const int devnull = ::open("/dev/null", O_WRONLY);
       if (devnull >= 0) ::dup2(devnull, STDOUT_FILENO);
+      // Headless drivers, whatever the test runner passed on.
+      ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
       // Started from another folder: the game must move to its own.
       (void)::chdir("/");
       ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
