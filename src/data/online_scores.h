@@ -32,9 +32,10 @@ class OnlineScores {
   static constexpr const char* kUploadPath = "/global/wimsels/uploadwebdata.php";
   static constexpr const char* kAllTimePath = "/global/wimsels/downloadwebdata_alltime.php";
   static constexpr const char* kDailyPath = "/global/wimsels/downloadwebdata_daily.php";
-  // Longest name accepted from the service (a typed name is limited by its drawn
-  // width, far below this).
-  static constexpr size_t kMaxNameLength = 32;
+  // Longest name accepted from the service. A typed name is limited by its drawn
+  // width, not by a count: narrow glyphs fit up to 43 characters in the name field,
+  // and the service hands every name back, so the cap must lie well above that.
+  static constexpr size_t kMaxNameLength = 64;
 
   static std::shared_ptr<OnlineScores> Create(OnlineSettings settings = {});
 

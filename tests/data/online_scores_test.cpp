@@ -143,8 +143,9 @@ TEST_F(OnlineScoresTest, DownloadRejectsRowsThatCannotStandInATable) {
   struct Case {
     const char* line;  // replaces the first row's Name line
   };
-  const Case cases[] = {
-      {"\t\t\t\tName="}, {"\t\t\t\tName=Be\x07ll"}, {"\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyone"}};
+  const Case cases[] = {{"\t\t\t\tName="},
+                        {"\t\t\t\tName=Be\x07ll"},
+                        {"\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyoneEvenInTheNarrowestLettersXYZ"}};
   for (const Case& c : cases) {
     std::vector<std::string> lines = LoopbackScoreService::DownloadLines("Global_AllTime", 20, 20);
     lines[11] = c.line;  // Highscores, {, Classic, {, Normal, {, source, {, Pos, ScoreID, Score, Name
@@ -274,6 +275,14 @@ TEST_F(OnlineScoresTest, ProfileUploadSendsTheSummaryAndTakesIdsAndNames) {
   EXPECT_EQ(profiles_->GetPlayerName(0), "Blue Sky");
   EXPECT_EQ(profiles_->GetPlayerID(1), 33);
   EXPECT_EQ(profiles_->GetPlayerName(1), "Zed Two");
+
+  // The longest name the name field takes comes back from the service and still
+  // lets every player get an id.
+  const std::string longest(38, 'I');
+  profiles_->AddPlayer(longest);
+  ASSERT_EQ(online_->UploadProfiles(*profiles_), 1);
+  EXPECT_NE(profiles_->GetPlayerID(0), 0);
+  EXPECT_EQ(profiles_->GetPlayerName(0), longest);
 }
 
 TEST_F(OnlineScoresTest, ProfileReplyIsCheckedBeforeAnythingChanges) {
@@ -290,7 +299,7 @@ TEST_F(OnlineScoresTest, ProfileReplyIsCheckedBeforeAnythingChanges) {
       {"[seven, Blue]", 0, 0, "Zed"},
       {"[7, ^Blue]", 0, 0, "Zed"},  // would start with a blank
       {"[7, Bl\x01ue]", 0, 0, "Zed"},
-      {"[7, ThisNameIsFarTooLongToBeTypedByAnyone]", 0, 0, "Zed"},
+      {"[7, ThisNameIsFarTooLongToBeTypedByAnyoneEvenInTheNarrowestLettersXYZ]", 0, 0, "Zed"},
   };
   for (const Case& c : cases) {
     profiles_ = Profiles::Create();
@@ -316,10 +325,16 @@ TEST(OnlineScoresCodingTest, BodiesAndRepliesRoundTrip) {
 }
 
 TEST(OnlineScoresCodingTest, AcceptableNames) {
-  for (const char* good : {"Zed", "Blue Sky", "A", "abcdefghijklmnopqrstuvwxyz012345"}) {
+  // The longest names the name field takes: narrow letters, or narrow letters and blanks.
+  const std::string narrow(38, 'I');
+  std::string spaced = "I";
+  while (spaced.size() < 43) spaced += " I";
+  for (const std::string& good : {std::string("Zed"), std::string("Blue Sky"), std::string("A"), narrow,
+                                  spaced, std::string(64, 'x')}) {
     EXPECT_TRUE(OnlineScores::IsAcceptableName(good)) << good;
   }
-  for (const char* bad : {"", " Zed", "Zed ", "Tab\tbed", "\xE9t\xE9", "abcdefghijklmnopqrstuvwxyz0123456"}) {
+  for (const std::string& bad : {std::string(), std::string(" Zed"), std::string("Zed "),
+                                 std::string("Tab\tbed"), std::string("\xE9t\xE9"), std::string(65, 'x')}) {
     EXPECT_FALSE(OnlineScores::IsAcceptableName(bad)) << bad;
   }
 }
