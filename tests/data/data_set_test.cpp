@@ -41,6 +41,15 @@ class DataSetTest : public ::testing::Test {
     return set;
   }
 
+  // An installed folder that one run has saved with the player "Ann", loaded again.
+  std::shared_ptr<DataSet> InstalledWithAPlayer() {
+    Install();
+    auto before = LoadSet();
+    before->GetProfiles()->AddPlayer("Ann");
+    before->Save();
+    return LoadSet();
+  }
+
   // Everything the four stores would write, as one text.
   static std::string Content(const DataSet& set) {
     return JoinBlockLines(set.GetHighscores()->TextLines()) + JoinBlockLines(set.GetOptions()->TextLines()) +
@@ -163,12 +172,7 @@ TEST_F(DataSetTest, AnInterruptedSaveLeavesTheOldOrTheNewSetAtEveryPoint) {
     for (;; ++interruptAt) {
       std::filesystem::remove_all(folder_.Folder());
       std::filesystem::create_directories(folder_.Folder());
-      Install();
-      auto before = LoadSet();
-      before->GetProfiles()->AddPlayer("Ann");
-      before->Save();
-
-      auto set = LoadSet();
+      auto set = InstalledWithAPlayer();
       const std::string oldContent = Content(*set);
       set->GetHighscores()->InsertLocalScore(0, 777777, "Zed", 2, 1);
       set->GetOptions()->SetAll(10, 20, 0, 32, 0, 2, 1, 0);
@@ -216,11 +220,7 @@ TEST_F(DataSetTest, AnInterruptedSaveLeavesTheOldOrTheNewSetAtEveryPoint) {
 // not be taken as a commit: it would remove the files it leaves out, shipped
 // puzzles included.
 TEST_F(DataSetTest, AMarkerThatDoesNotNameAWholeSetRemovesNothing) {
-  Install();
-  auto set = LoadSet();
-  set->GetProfiles()->AddPlayer("Ann");
-  set->Save();
-  const std::string content = Content(*LoadSet());
+  const std::string content = Content(*InstalledWithAPlayer());
   const char* const markers[] = {
       "data.idx\n",                                                         // the table alone
       "highscores.enc\noptions.enc\nprofiles.enc\ndata.idx\n",              // no puzzles
@@ -278,11 +278,7 @@ class FileSizeLimit {
 }  // namespace
 
 TEST_F(DataSetTest, AFullDiskFailsTheSaveLoudlyAndKeepsTheOldSet) {
-  Install();
-  auto before = LoadSet();
-  before->GetProfiles()->AddPlayer("Ann");
-  before->Save();
-  auto set = LoadSet();
+  auto set = InstalledWithAPlayer();
   const std::string oldContent = Content(*set);
   set->GetHighscores()->InsertLocalScore(0, 777777, "Zed", 2, 1);
   set->GetProfiles()->AddPlayer("Blue Sky");
