@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "data/data_set.h"
 #include "data/options.h"
 #include "foundation/audio_clip.h"
 #include "platform/error.h"
@@ -110,6 +111,32 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   EXPECT_EQ(sfx, 77);
   EXPECT_EQ(colourBlind, 1);
   ExpectAllRewritten(afterFirst, folder.DataFiles());
+}
+
+TEST_F(MainProgramTest, DamagedSettingsAreBroughtIntoRangeSoEveryStartStillRuns) {
+  // A volume of 500 would put a clip of base volume 4 at 20, beyond any clip's range;
+  // depth 7, screen mode 5 and driver 9 would ask the display for modes that do not exist.
+  ProgramFolder folder(1, [](DataSet& set) { set.GetOptions()->SetAll(500, -3, 0, 7, 5, 9, 3, -4); });
+  std::vector<int> seen;
+  auto program = MainProgram::Create(Headless([&](MainProgram& p) {
+    if (MenuShown(p)) {
+      const Options& o = *p.GetGameData()->options;
+      seen = {o.GetSfxVolume(),
+              o.GetMusicVolume(),
+              o.GetScreenDepth(),
+              o.GetScreenMode(),
+              o.GetGraphicsDriver(),
+              o.GetColourBlindMode(),
+              o.GetLastPlayerIndex(),
+              p.GetFramework()->GetDepth(),
+              p.GetFramework()->GetScreenMode(),
+              p.GetFramework()->GetDriver()};
+      HoldEscape();
+    }
+    Guard(p);
+  }));
+  EXPECT_EQ(program->Run(), 0);
+  EXPECT_EQ(seen, (std::vector<int>{100, 0, 16, 1, 2, 1, 0, 16, 1, 2}));
 }
 
 TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeverSees) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -150,11 +151,12 @@ inline std::string FontMetrics() {
 // and the three font-metric files.
 class ProgramFolder {
  public:
-  explicit ProgramFolder(int splashPictures = 2) {
+  // customise changes the installed data set before it is written.
+  explicit ProgramFolder(int splashPictures = 2, std::function<void(DataSet&)> customise = {}) {
     path_ = std::filesystem::temp_directory_path() /
             ("wimsels_shell_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
     std::filesystem::create_directories(path_ / "Data");
-    InstallData();
+    InstallData(customise);
     std::string logo;
     WriteBytes("Logo/Logo1.png", PngBytes(100, 50, 0xFFFFFF00));
     logo += "File=Logo1.png\r\nX=10\r\nY=20\r\n";
@@ -194,7 +196,7 @@ class ProgramFolder {
   }
 
  private:
-  void InstallData() {
+  void InstallData(const std::function<void(DataSet&)>& customise) {
     auto set = DataSet::Create((path_ / "Data").string() + "/");
     DataSet::ConfigureCodeTable(*set->GetCodeTable());
     // The table is drawn from the shared generator, seeded from the (virtual) clock; a
@@ -204,6 +206,7 @@ class ProgramFolder {
     for (int i = 0; i < 4; ++i) set->GetPuzzles()->AddPuzzle(std::vector<int32_t>(64, 8001 + i), {i});
     set->GetHighscores()->FillDefaults();
     set->GetOptions()->SetDefaults();
+    if (customise) customise(*set);
     set->Save();
   }
 
