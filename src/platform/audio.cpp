@@ -21,9 +21,9 @@ class Sound {
  public:
   bool loop = false;
   int64_t frames = 0;
-  detail::StereoBuffer pcm;                 // decoded sounds
-  std::vector<uint8_t> ownedBytes;          // streamed sounds read from disk
-  std::span<const uint8_t> streamBytes;     // streamed sounds: embedded or ownedBytes
+  detail::StereoBuffer pcm;              // decoded sounds
+  std::vector<uint8_t> ownedBytes;       // streamed sounds read from disk
+  std::span<const uint8_t> streamBytes;  // streamed sounds: embedded or ownedBytes
   bool Streamed() const { return !streamBytes.empty(); }
 };
 

@@ -18,7 +18,9 @@ class VirtualClock : public Clock {
  public:
   static std::shared_ptr<VirtualClock> Create(int64_t start = 0);
   int64_t Millisecs() override { return now_; }
-  void Delay(int ms) override { if (ms > 0) now_ += ms; }
+  void Delay(int ms) override {
+    if (ms > 0) now_ += ms;
+  }
   void Advance(int64_t ms) { now_ += ms; }
   void Set(int64_t ms) { now_ = ms; }
 

@@ -93,7 +93,8 @@ void OpenDisplay(const DisplayMode& mode) {
   }
   // The picture and the pointer stay in mode coordinates whatever the real window size.
   SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
-  detail::SetDisplayGraphics(detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen()));
+  detail::SetDisplayGraphics(
+      detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen()));
   SDL_ShowCursor(s.pointerShown ? SDL_ENABLE : SDL_DISABLE);
   Gfx().Cls();
 }

@@ -37,14 +37,32 @@ class Graphics {
  public:
   virtual ~Graphics() = default;
 
-  void SetColor(int r, int g, int b) { state_.r = r; state_.g = g; state_.b = b; }
+  void SetColor(int r, int g, int b) {
+    state_.r = r;
+    state_.g = g;
+    state_.b = b;
+  }
   void SetAlpha(float a) { state_.alpha = a; }
   void SetBlend(int mode) { state_.blend = mode; }
-  void SetOrigin(float x, float y) { state_.originX = x; state_.originY = y; }
+  void SetOrigin(float x, float y) {
+    state_.originX = x;
+    state_.originY = y;
+  }
   void SetRotation(float degrees) { state_.rotation = degrees; }
-  void SetScale(float sx, float sy) { state_.scaleX = sx; state_.scaleY = sy; }
-  void SetTransform(float degrees, float sx, float sy) { SetRotation(degrees); SetScale(sx, sy); }
-  void SetViewport(int x, int y, int w, int h) { state_.viewX = x; state_.viewY = y; state_.viewW = w; state_.viewH = h; }
+  void SetScale(float sx, float sy) {
+    state_.scaleX = sx;
+    state_.scaleY = sy;
+  }
+  void SetTransform(float degrees, float sx, float sy) {
+    SetRotation(degrees);
+    SetScale(sx, sy);
+  }
+  void SetViewport(int x, int y, int w, int h) {
+    state_.viewX = x;
+    state_.viewY = y;
+    state_.viewW = w;
+    state_.viewH = h;
+  }
   const DrawState& State() const { return state_; }
   void SetState(const DrawState& s) { state_ = s; }
 

@@ -20,7 +20,10 @@ class Image {
   int Height() const { return pixmap_.height; }
   float HandleX() const { return handleX_; }
   float HandleY() const { return handleY_; }
-  void SetHandle(float x, float y) { handleX_ = x; handleY_ = y; }
+  void SetHandle(float x, float y) {
+    handleX_ = x;
+    handleY_ = y;
+  }
   void MidHandle() { SetHandle(Width() * 0.5f, Height() * 0.5f); }
   // The load flags as given to Load (-1 for the defaults).
   int Flags() const { return flags_; }

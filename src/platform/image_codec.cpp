@@ -39,9 +39,7 @@ struct JpegError {
   std::jmp_buf jump;
 };
 
-void OnJpegError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
+void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 void OnJpegMessage(j_common_ptr) {}  // warnings are not worth a line on stderr
 
 // Decodes into `out`, which must outlive the jump: no object with a destructor is

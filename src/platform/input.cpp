@@ -39,9 +39,7 @@ int Input::KeyHit(int code) {
   return hits;
 }
 
-bool Input::KeyDown(int code) const {
-  return code >= 0 && code < int(keyDown_.size()) && keyDown_[code];
-}
+bool Input::KeyDown(int code) const { return code >= 0 && code < int(keyDown_.size()) && keyDown_[code]; }
 
 void Input::FlushKeys() {
   keyHits_.fill(0);
@@ -103,10 +101,14 @@ void InstallSignalHandlers() {
 
 int MouseButtonCode(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -117,10 +119,14 @@ int KeyCodeOf(const SDL_Keysym& key) {
   if (sym >= SDLK_a && sym <= SDLK_z) return kKeyA + int(sym - SDLK_a);
   if (sym >= SDLK_0 && sym <= SDLK_9) return kKey0 + int(sym - SDLK_0);
   switch (sym) {
-    case SDLK_BACKSPACE: return kKeyBackspace;
-    case SDLK_ESCAPE: return kKeyEscape;
-    case SDLK_SPACE: return kKeySpace;
-    default: return 0;
+    case SDLK_BACKSPACE:
+      return kKeyBackspace;
+    case SDLK_ESCAPE:
+      return kKeyEscape;
+    case SDLK_SPACE:
+      return kKeySpace;
+    default:
+      return 0;
   }
 }
 
@@ -188,10 +194,17 @@ void Dispatch(Input& input, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: input.OnFocus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: input.OnFocus(true); break;
-        case SDL_WINDOWEVENT_CLOSE: input.OnCloseRequest(); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input.OnFocus(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          input.OnFocus(true);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          input.OnCloseRequest();
+          break;
+        default:
+          break;
       }
       break;
     default:

@@ -10,8 +10,8 @@ enum KeyCode : int {
   kKeyBackspace = 8,
   kKeyEscape = 27,
   kKeySpace = 32,
-  kKey0 = 48,   // to 57
-  kKeyA = 65,   // to 90
+  kKey0 = 48,  // to 57
+  kKeyA = 65,  // to 90
   kKeyS = 83,
   kKeyLeftShift = 160,
 };
@@ -42,7 +42,10 @@ class Input {
   bool TerminateRequested();
 
   // Feeding, by the event pump and by tests.
-  void OnMouseMove(int x, int y) { mouseX_ = x; mouseY_ = y; }
+  void OnMouseMove(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+  }
   void OnMouseButton(int button, bool down);
   void OnWheel(int delta) { wheel_ += delta; }
   void OnKey(int code, bool down);

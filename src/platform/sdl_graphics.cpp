@@ -120,11 +120,22 @@ void SdlGraphics::DrawQuad(SDL_Texture* texture, float x, float y, float x0, flo
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   bool useAlpha = false;
   switch (s.blend) {
-    case kBlendMask: mode = SDL_BLENDMODE_BLEND; break;
-    case kBlendAlpha: mode = SDL_BLENDMODE_BLEND; useAlpha = true; break;
-    case kBlendLight: mode = SDL_BLENDMODE_ADD; useAlpha = true; break;
-    case kBlendShade: mode = SDL_BLENDMODE_MOD; break;
-    default: break;
+    case kBlendMask:
+      mode = SDL_BLENDMODE_BLEND;
+      break;
+    case kBlendAlpha:
+      mode = SDL_BLENDMODE_BLEND;
+      useAlpha = true;
+      break;
+    case kBlendLight:
+      mode = SDL_BLENDMODE_ADD;
+      useAlpha = true;
+      break;
+    case kBlendShade:
+      mode = SDL_BLENDMODE_MOD;
+      break;
+    default:
+      break;
   }
   SDL_SetTextureBlendMode(texture, mode);
   const float alpha = std::isfinite(s.alpha) ? std::clamp(s.alpha, 0.0f, 1.0f) : 1.0f;
@@ -202,7 +213,8 @@ Pixmap SdlGraphics::ReadPixels() {
   Pixmap out = Pixmap::Create(w, h);
   if (w <= 0 || h <= 0) return out;
   SDL_RenderSetClipRect(core_->renderer, nullptr);
-  if (SDL_RenderReadPixels(core_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) != 0) {
+  if (SDL_RenderReadPixels(core_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) !=
+      0) {
     return Pixmap::Create(0, 0);
   }
   // The back buffer is opaque whatever the last blend left in its alpha bytes.

@@ -17,8 +17,8 @@ class SdlGraphics : public Graphics {
   // Takes ownership of the renderer and of the surface it draws into (null for a
   // window renderer). width x height are the logical drawing size; smooth filters
   // scaled and turned images linearly (a window), else exactly by nearest texel.
-  static std::shared_ptr<SdlGraphics> Create(SDL_Renderer* renderer, SDL_Surface* target, int width, int height,
-                                             bool smooth = false);
+  static std::shared_ptr<SdlGraphics> Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
+                                             int height, bool smooth = false);
   ~SdlGraphics() override;
 
   void DrawImage(Image& image, float x, float y) override;
@@ -39,8 +39,8 @@ class SdlGraphics : public Graphics {
   SDL_Texture* TextureFor(Image& image, bool mask);
   // Draws the quad (x0, y0)-(x1, y1), relative to the anchor at (x, y), through the
   // draw state, with texture coordinates (u0, v0)-(u1, v1).
-  void DrawQuad(SDL_Texture* texture, float x, float y, float x0, float y0, float x1, float y1,
-                float u0, float v0, float u1, float v1);
+  void DrawQuad(SDL_Texture* texture, float x, float y, float x0, float y0, float x1, float y1, float u0,
+                float v0, float u1, float v1);
   bool ApplyClip();
 
   std::shared_ptr<Core> core_;

@@ -82,10 +82,17 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
   auto* file = static_cast<MemoryFile*>(source);
   ogg_int64_t base = 0;
   switch (whence) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = ogg_int64_t(file->pos); break;
-    case SEEK_END: base = ogg_int64_t(file->bytes.size()); break;
-    default: return -1;
+    case SEEK_SET:
+      base = 0;
+      break;
+    case SEEK_CUR:
+      base = ogg_int64_t(file->pos);
+      break;
+    case SEEK_END:
+      base = ogg_int64_t(file->bytes.size());
+      break;
+    default:
+      return -1;
   }
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > ogg_int64_t(file->bytes.size())) return -1;
@@ -157,7 +164,9 @@ class OggStream : public FrameSource {
   std::unique_ptr<Resampler> resampler_;
 };
 
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 }  // namespace
@@ -230,7 +239,8 @@ std::optional<StereoBuffer> DecodeWav(std::span<const uint8_t> bytes) {
   }
   const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   const bool ieee = format == 3 && bits == 32;
-  if (!haveFormat || !haveData || !(pcm || ieee) || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) {
+  if (!haveFormat || !haveData || !(pcm || ieee) || channels < 1 || channels > 8 || rate < 1000 ||
+      rate > 384000) {
     return std::nullopt;
   }
   const size_t sampleBytes = size_t(bits / 8), frameBytes = sampleBytes * size_t(channels);
@@ -238,9 +248,13 @@ std::optional<StereoBuffer> DecodeWav(std::span<const uint8_t> bytes) {
   auto sample = [&](size_t frame, int channel) -> float {
     const uint8_t* p = data.data() + frame * frameBytes + size_t(channel) * sampleBytes;
     switch (bits) {
-      case 8: return (float(p[0]) - 128.0f) / 128.0f;
-      case 16: return float(int16_t(Le16(p))) / 32768.0f;
-      case 24: return float(int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8) / 8388608.0f;
+      case 8:
+        return (float(p[0]) - 128.0f) / 128.0f;
+      case 16:
+        return float(int16_t(Le16(p))) / 32768.0f;
+      case 24:
+        return float(int32_t(uint32_t(p[0]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 24) >> 8) /
+               8388608.0f;
       default: {
         const uint32_t raw = Le32(p);
         if (ieee) {

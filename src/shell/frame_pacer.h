@@ -26,7 +26,10 @@ class FramePacer {
 // Frames-per-second count: one sample per 1000 ms.
 class FpsCounter {
  public:
-  void Start(int64_t now) { lastSampleMs_ = now; frames_ = 0; }
+  void Start(int64_t now) {
+    lastSampleMs_ = now;
+    frames_ = 0;
+  }
   void Frame(int64_t now);
   int Fps() const { return fps_; }
 

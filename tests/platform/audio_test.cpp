@@ -37,7 +37,8 @@ class Mixing : public ::testing::Test {
   }
   static int Peak(const std::vector<int16_t>& samples, size_t from = 0, size_t to = SIZE_MAX) {
     int peak = 0;
-    for (size_t i = from; i < std::min(to, samples.size()); ++i) peak = std::max(peak, std::abs(int(samples[i])));
+    for (size_t i = from; i < std::min(to, samples.size()); ++i)
+      peak = std::max(peak, std::abs(int(samples[i])));
     return peak;
   }
 
@@ -138,10 +139,8 @@ TEST_F(Mixing, WavFormatsDecodeToTheMixRate) {
     int sourceFrames;
     int64_t frames;
   } cases[] = {
-      {"16-bit mono", 44100, 1, 16, 1000, 1000},
-      {"16-bit stereo", 44100, 2, 16, 1000, 1000},
-      {"8-bit mono", 44100, 1, 8, 700, 700},
-      {"22 kHz mono", 22050, 1, 16, 1000, 2000},
+      {"16-bit mono", 44100, 1, 16, 1000, 1000}, {"16-bit stereo", 44100, 2, 16, 1000, 1000},
+      {"8-bit mono", 44100, 1, 8, 700, 700},     {"22 kHz mono", 22050, 1, 16, 1000, 2000},
       {"11 kHz stereo", 11025, 2, 16, 100, 400},
   };
   for (const Case& c : cases) {
@@ -165,7 +164,8 @@ TEST_F(Mixing, OggDecodesToTheExpectedLength) {
     int64_t sourceFrames, frames;
   } cases[] = {{44100, 2, 22050, 22050}, {22050, 1, 33075, 66150}, {44100, 1, 1, 1}};
   for (const Case& c : cases) {
-    const std::string name = "Sounds/" + std::to_string(c.rate) + "_" + std::to_string(c.sourceFrames) + ".ogg";
+    const std::string name =
+        "Sounds/" + std::to_string(c.rate) + "_" + std::to_string(c.sourceFrames) + ".ogg";
     auto sound = Load(name, MakeOgg(c.rate, c.channels, c.sourceFrames));
     ASSERT_TRUE(sound) << name;
     EXPECT_EQ(SoundFrames(*sound), c.frames) << name;
@@ -232,10 +232,12 @@ TEST_F(Mixing, BadSoundsLoadAsNull) {
 }
 
 TEST_F(Mixing, LoadsFromDiskWhenNotEmbedded) {
-  const auto path = std::filesystem::temp_directory_path() / ("wimsels_sound_" + std::to_string(::getpid()) + ".ogg");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("wimsels_sound_" + std::to_string(::getpid()) + ".ogg");
   {
     const auto bytes = MakeOgg(44100, 1, 12 * 44100);  // streamed: it must own its bytes
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   auto sound = LoadSound(path.string(), 0);
   std::filesystem::remove(path);

@@ -46,7 +46,8 @@ TEST_F(EmbeddedRegistry, BothNameFormsFindTheSameEntry) {
 }
 
 TEST_F(EmbeddedRegistry, ReadAssetPrefersEmbeddedThenDisk) {
-  const auto dir = std::filesystem::temp_directory_path() / ("wimsels_embedded_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("wimsels_embedded_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "file.bin").string();
   {

@@ -1,12 +1,11 @@
 #include "platform/graphics.h"
 
-#include "platform/error.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "pixel_check.h"
+#include "platform/error.h"
 
 namespace platform {
 namespace {

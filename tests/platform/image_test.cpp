@@ -148,7 +148,7 @@ TEST(PixmapWindow, CopiesAndClipsToThePicture) {
     int outW, outH;
     uint32_t first;
   } cases[] = {
-      {1, 1, 2, 2, 2, 2, 11}, {0, 0, 4, 3, 4, 3, 0}, {3, 2, 5, 5, 1, 1, 23},
+      {1, 1, 2, 2, 2, 2, 11},  {0, 0, 4, 3, 4, 3, 0}, {3, 2, 5, 5, 1, 1, 23},
       {-1, -1, 2, 2, 1, 1, 0}, {5, 0, 2, 2, 0, 0, 0}, {0, 0, -3, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {

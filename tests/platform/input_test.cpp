@@ -123,10 +123,14 @@ TEST_F(InputEvents, KeysMapToVirtualKeyCodes) {
     SDL_Scancode scancode;
     int code;
   } cases[] = {
-      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8}, {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
-      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},        {SDLK_0, SDL_SCANCODE_0, 48},
-      {SDLK_9, SDL_SCANCODE_9, 57},                {SDLK_a, SDL_SCANCODE_A, 65},
-      {SDLK_s, SDL_SCANCODE_S, 83},                {SDLK_z, SDL_SCANCODE_Z, 90},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+      {SDLK_0, SDL_SCANCODE_0, 48},
+      {SDLK_9, SDL_SCANCODE_9, 57},
+      {SDLK_a, SDL_SCANCODE_A, 65},
+      {SDLK_s, SDL_SCANCODE_S, 83},
+      {SDLK_z, SDL_SCANCODE_Z, 90},
       {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 160},
   };
   for (const Case& c : cases) {
@@ -170,7 +174,9 @@ TEST_F(InputEvents, CapsLockFollowsTheKeyModifiers) {
 TEST_F(InputEvents, TypedTextArrivesAsLatin1Characters) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
-  std::strcpy(text.text.text, "a\xC3\xA9\xE2\x82\xAC" "Z");  // a, e-acute, euro sign (not Latin-1), Z
+  std::strcpy(text.text.text,
+              "a\xC3\xA9\xE2\x82\xAC"
+              "Z");  // a, e-acute, euro sign (not Latin-1), Z
   Push(text);
   PumpEvents();
   EXPECT_EQ(In().GetChar(), 'a');
@@ -196,7 +202,8 @@ TEST_F(InputEvents, CloseRequestsTerminateOnce) {
     const char* what;
     void (*send)();
   } cases[] = {
-      {"quit", [] {
+      {"quit",
+       [] {
          SDL_Event e{};
          e.type = SDL_QUIT;
          Push(e);

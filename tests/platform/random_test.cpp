@@ -12,7 +12,8 @@ TEST(Random, MatchesTheMinimalStandardSequence) {
   for (int64_t seed : {1, 42, 123456789, 2147483646}) {
     Random random(seed);
     std::minstd_rand reference(static_cast<std::minstd_rand::result_type>(seed));
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(uint32_t(random.Next()), reference()) << "seed " << seed << " step " << i;
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(uint32_t(random.Next()), reference()) << "seed " << seed << " step " << i;
   }
   // Park and Miller's published check: the 10000th value from seed 1.
   Random random(1);

@@ -1,10 +1,9 @@
 #include "platform/single_instance.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -14,7 +13,8 @@ namespace {
 class LockFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = (std::filesystem::temp_directory_path() / ("wimsels_lock_" + std::to_string(::getpid()))).string();
+    path_ =
+        (std::filesystem::temp_directory_path() / ("wimsels_lock_" + std::to_string(::getpid()))).string();
   }
   void TearDown() override {
     ReleaseSingleInstance();

@@ -36,7 +36,8 @@ inline std::vector<uint8_t> MakeWav(int rate, int channels, int bits, const std:
 inline std::vector<uint8_t> SineWav(int frames, float amplitude, float hz = 441.0f) {
   std::vector<int32_t> samples(static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i) {
-    samples[size_t(i)] = int32_t(std::lround(amplitude * 32767.0f * std::sin(2.0f * float(M_PI) * hz * float(i) / 44100.0f)));
+    samples[size_t(i)] =
+        int32_t(std::lround(amplitude * 32767.0f * std::sin(2.0f * float(M_PI) * hz * float(i) / 44100.0f)));
   }
   return MakeWav(44100, 1, 16, samples);
 }

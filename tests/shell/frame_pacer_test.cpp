@@ -8,7 +8,8 @@ TEST(FramePacer, CatchUpStepsForLateness) {
     int steps;
     int64_t advance;
   };
-  const Case cases[] = {{0, 0, 0}, {16, 0, 0}, {17, 1, 17}, {33, 1, 17}, {34, 2, 34}, {60, 3, 51}, {1000, 58, 986}};
+  const Case cases[] = {{0, 0, 0},   {16, 0, 0},  {17, 1, 17},    {33, 1, 17},
+                        {34, 2, 34}, {60, 3, 51}, {1000, 58, 986}};
   for (const Case& c : cases) {
     FramePacer pacer;
     pacer.Start(5000, 17.0);

@@ -36,7 +36,9 @@ void Put32(std::string& s, uint32_t v) {
   Put16(s, static_cast<int>(v & 0xffff));
   Put16(s, static_cast<int>(v >> 16));
 }
-uint32_t Get32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t Get32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 int Get16(const unsigned char* p) { return p[0] | p[1] << 8; }
 
 }  // namespace
@@ -132,7 +134,8 @@ Audio ReadWav16(const std::string& path, int& rate) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     throw std::runtime_error(path + " is not a WAV file");
   int channels = 0, bits = 0;
   rate = 0;
@@ -149,9 +152,11 @@ Audio ReadWav16(const std::string& path, int& rate) {
       rate = static_cast<int>(Get32(&bytes[body + 4]));
       bits = Get16(&bytes[body + 14]);
     } else if (id == "data") {
-      if (bits != 16 || channels < 1 || channels > 2) throw std::runtime_error(path + ": expected 16-bit mono or stereo");
+      if (bits != 16 || channels < 1 || channels > 2)
+        throw std::runtime_error(path + ": expected 16-bit mono or stereo");
       size_t frames = size / (2 * channels);
-      Audio a = channels == 1 ? Audio::Mono(static_cast<int>(frames)) : Audio::Stereo(static_cast<int>(frames));
+      Audio a =
+          channels == 1 ? Audio::Mono(static_cast<int>(frames)) : Audio::Stereo(static_cast<int>(frames));
       for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) {
           int v = Get16(&bytes[body + (i * channels + c) * 2]);

@@ -81,8 +81,8 @@ Biquad Biquad::HighShelf(double hz, double db) {
   double A = std::pow(10.0, db / 40.0), w = kTwoPi * hz / kSampleRate, c = std::cos(w);
   double al = std::sin(w) / 2 * std::sqrt(2.0), sa = 2 * std::sqrt(A) * al;
   return Make(A * ((A + 1) + (A - 1) * c + sa), -2 * A * ((A - 1) + (A + 1) * c),
-              A * ((A + 1) + (A - 1) * c - sa), (A + 1) - (A - 1) * c + sa,
-              2 * ((A - 1) - (A + 1) * c), (A + 1) - (A - 1) * c - sa);
+              A * ((A + 1) + (A - 1) * c - sa), (A + 1) - (A - 1) * c + sa, 2 * ((A - 1) - (A + 1) * c),
+              (A + 1) - (A - 1) * c - sa);
 }
 
 double Biquad::Process(double x) {
@@ -116,7 +116,8 @@ double Adsr(double t, double attack, double decay, double sustain, double releas
   };
   if (t < hold) return level(t);
   double r = t - hold;
-  return level(hold) * std::exp(-r / std::max(release, 1e-4) * 3.0) * std::max(0.0, 1.0 - r / (release * 4.0));
+  return level(hold) * std::exp(-r / std::max(release, 1e-4) * 3.0) *
+         std::max(0.0, 1.0 - r / (release * 4.0));
 }
 
 double SmoothStep(double t, double a, double b) {

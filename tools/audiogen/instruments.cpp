@@ -128,7 +128,8 @@ std::vector<float> Lead(double hz, double hold, double vel, bool breathy, uint32
     double env = Adsr(t, breathy ? 0.04 : 0.012, 0.25, 0.7, release, hold);
     double s;
     if (breathy) {
-      s = std::sin(kTwoPi * phase) + 0.18 * std::sin(2 * kTwoPi * phase) + 0.05 * std::sin(3 * kTwoPi * phase);
+      s = std::sin(kTwoPi * phase) + 0.18 * std::sin(2 * kTwoPi * phase) +
+          0.05 * std::sin(3 * kTwoPi * phase);
       s += 0.06 * noise.Next() * (0.4 + env);
       s = filter.Process(s, 3500);
     } else {
@@ -240,21 +241,48 @@ std::vector<float> RenderNote(Instrument instrument, double hz, double hold, dou
       break;
     }
     case Instrument::Glock:
-      out = Partials(hz, 3.0, {{1.0, 1.0, 0.9}, {2.76, 0.35, 0.3}, {5.4, 0.18, 0.12}, {8.93, 0.08, 0.05}}, 0.001);
+      out = Partials(hz, 3.0, {{1.0, 1.0, 0.9}, {2.76, 0.35, 0.3}, {5.4, 0.18, 0.12}, {8.93, 0.08, 0.05}},
+                     0.001);
       break;
-    case Instrument::EPiano: out = EPiano(hz, hold, v); break;
-    case Instrument::Pluck: out = Pluck(hz, hold, v, seed); break;
-    case Instrument::Pad: out = Pad(hz, hold, v, seed); break;
-    case Instrument::Lead: out = Lead(hz, hold, v, false, seed); break;
-    case Instrument::Flute: out = Lead(hz, hold, v, true, seed); break;
-    case Instrument::Bass: out = Bass(hz, hold, v); break;
-    case Instrument::Kick: out = Kick(v); break;
-    case Instrument::Snare: out = Snare(v, seed); break;
-    case Instrument::Hat: out = NoiseHit(seed, 0.08, 0.012, Biquad::HighPass(8000, 0.7), v * 0.7); break;
-    case Instrument::OpenHat: out = NoiseHit(seed, 0.4, 0.11, Biquad::HighPass(7500, 0.7), v * 0.6); break;
-    case Instrument::Clap: out = Clap(v, seed); break;
-    case Instrument::Shaker: out = NoiseHit(seed, 0.09, 0.02, Biquad::BandPass(6500, 1.5), v * 0.8); break;
-    case Instrument::Tom: out = Tom(hz, v); break;
+    case Instrument::EPiano:
+      out = EPiano(hz, hold, v);
+      break;
+    case Instrument::Pluck:
+      out = Pluck(hz, hold, v, seed);
+      break;
+    case Instrument::Pad:
+      out = Pad(hz, hold, v, seed);
+      break;
+    case Instrument::Lead:
+      out = Lead(hz, hold, v, false, seed);
+      break;
+    case Instrument::Flute:
+      out = Lead(hz, hold, v, true, seed);
+      break;
+    case Instrument::Bass:
+      out = Bass(hz, hold, v);
+      break;
+    case Instrument::Kick:
+      out = Kick(v);
+      break;
+    case Instrument::Snare:
+      out = Snare(v, seed);
+      break;
+    case Instrument::Hat:
+      out = NoiseHit(seed, 0.08, 0.012, Biquad::HighPass(8000, 0.7), v * 0.7);
+      break;
+    case Instrument::OpenHat:
+      out = NoiseHit(seed, 0.4, 0.11, Biquad::HighPass(7500, 0.7), v * 0.6);
+      break;
+    case Instrument::Clap:
+      out = Clap(v, seed);
+      break;
+    case Instrument::Shaker:
+      out = NoiseHit(seed, 0.09, 0.02, Biquad::BandPass(6500, 1.5), v * 0.8);
+      break;
+    case Instrument::Tom:
+      out = Tom(hz, v);
+      break;
   }
   if (IsDrum(instrument)) {
     // Drums carry their velocity already; a sub-millisecond rise keeps the hit from clicking.

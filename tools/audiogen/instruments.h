@@ -5,14 +5,14 @@
 #include <vector>
 
 enum class Instrument {
-  Marimba,   // woody mallet, short
-  Glock,     // bright bell partials
-  EPiano,    // two-operator FM electric piano
-  Pluck,     // plucked string (Karplus-Strong)
-  Pad,       // slow detuned saws under a low-pass
-  Lead,      // soft square lead with delayed vibrato
-  Flute,     // breathy sine lead
-  Bass,      // round synth bass
+  Marimba,  // woody mallet, short
+  Glock,    // bright bell partials
+  EPiano,   // two-operator FM electric piano
+  Pluck,    // plucked string (Karplus-Strong)
+  Pad,      // slow detuned saws under a low-pass
+  Lead,     // soft square lead with delayed vibrato
+  Flute,    // breathy sine lead
+  Bass,     // round synth bass
   Kick,
   Snare,
   Hat,

@@ -64,13 +64,15 @@ Result RunJob(const Job& job) {
   else
     WriteOggVorbis(job.path.string(), a, job.quality, SerialFor(job.file));
   double play = GainToDb((job.music ? Rms(a) : MaxWindowRms(a)) * job.baseVolume / 2.0);
-  return {job.file, a.Seconds(), GainToDb(Peak(a)), GainToDb(Rms(a)), play, fs::file_size(job.path), a.Channels()};
+  return {job.file,    a.Seconds(), GainToDb(Peak(a)), GainToDb(Rms(a)), play, fs::file_size(job.path),
+          a.Channels()};
 }
 
 bool Wanted(const std::vector<std::string>& filter, const std::string& file) {
   if (filter.empty()) return true;
   std::string stem = fs::path(file).stem().string();
-  return std::any_of(filter.begin(), filter.end(), [&](const std::string& f) { return f == stem || f == file; });
+  return std::any_of(filter.begin(), filter.end(),
+                     [&](const std::string& f) { return f == stem || f == file; });
 }
 
 // The manifest's entry for a registered sound name; throws when it is not listed.
@@ -78,8 +80,8 @@ const AssetEntry& ManifestSound(const std::string& registered, bool loop) {
   for (const auto& e : kAssetManifest) {
     if (e.group != AssetGroup::kSound || e.name != registered) continue;
     if (e.loops != loop)
-      throw std::runtime_error(registered + ": the generator renders it " + (loop ? "as a loop" : "as a one-shot") +
-                               " but the manifest says otherwise");
+      throw std::runtime_error(registered + ": the generator renders it " +
+                               (loop ? "as a loop" : "as a one-shot") + " but the manifest says otherwise");
     return e;
   }
   throw std::runtime_error(registered + " has a generator but is not in the asset manifest");
@@ -172,7 +174,8 @@ int CheckLoops() {
     Song song = t.make();
     if (!song.loop) continue;
     songs.emplace_back("Music_" + t.name, std::async(std::launch::async, [song] {
-                         return std::make_pair(SeamJump(RenderSong(song, kLoopTail)), LoopSeamErrorDb(song, kLoopTail));
+                         return std::make_pair(SeamJump(RenderSong(song, kLoopTail)),
+                                               LoopSeamErrorDb(song, kLoopTail));
                        }));
   }
   for (auto& [name, result] : songs) {
@@ -205,15 +208,18 @@ int main(int argc, char** argv) {
     std::vector<std::future<Result>> running;
     for (const auto& j : jobs) running.push_back(std::async(std::launch::async, RunJob, j));
     uintmax_t total = 0;
-    std::printf("%-28s %3s %8s %8s %8s %8s %9s\n", "file", "ch", "seconds", "peak dB", "rms dB", "play dB", "bytes");
+    std::printf("%-28s %3s %8s %8s %8s %8s %9s\n", "file", "ch", "seconds", "peak dB", "rms dB", "play dB",
+                "bytes");
     for (auto& f : running) {
       Result r = f.get();
       total += r.bytes;
       std::printf("%-28s %3d %8.3f %8.2f %8.2f %8.2f %9ju\n", r.file.c_str(), r.channels, r.seconds, r.peakDb,
                   r.rmsDb, r.playDb, r.bytes);
     }
-    std::printf("%zu files, %ju bytes (play dB: loudest 50 ms of an effect or voice, whole-track RMS of music,\n"
-                "at the game's default volume)\n", jobs.size(), total);
+    std::printf(
+        "%zu files, %ju bytes (play dB: loudest 50 ms of an effect or voice, whole-track RMS of music,\n"
+        "at the game's default volume)\n",
+        jobs.size(), total);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "audiogen: %s\n", e.what());
     return 1;

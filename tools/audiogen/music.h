@@ -27,9 +27,10 @@ inline Part Melody(Instrument inst, std::string notes, double gain, double pan, 
                    std::string bars = "") {
   return Part{PartKind::Melody, inst, std::move(notes), 2, gain, pan, reverb, echo, 4, std::move(bars), 0.0};
 }
-inline Part Pattern(PartKind kind, Instrument inst, std::string steps, int stepsPerBeat, double gain, double pan,
-                    double reverb, int octave, std::string bars = "", double echo = 0.0) {
-  return Part{kind, inst, std::move(steps), stepsPerBeat, gain, pan, reverb, echo, octave, std::move(bars), 0.0};
+inline Part Pattern(PartKind kind, Instrument inst, std::string steps, int stepsPerBeat, double gain,
+                    double pan, double reverb, int octave, std::string bars = "", double echo = 0.0) {
+  return Part{kind,   inst, std::move(steps), stepsPerBeat,    gain, pan,
+              reverb, echo, octave,           std::move(bars), 0.0};
 }
 inline Part Drum(Instrument inst, std::string steps, double gain, double pan = 0.0, double reverb = 0.08,
                  std::string bars = "", double tuneHz = 0.0) {

@@ -23,7 +23,8 @@ Song PuzzleModeSong() {
       Melody(Instrument::Flute, tune, 0.3, -0.1, 0.4, 0.3),
       Melody(Instrument::Marimba, tune, 0.18, 0.25, 0.3, 0.2, "00001111"),
       Pattern(PartKind::Chord, Instrument::EPiano, "x - - - - - . . . . x - - - - -", 4, 0.15, 0.1, 0.35, 4),
-      Pattern(PartKind::Arp, Instrument::Pluck, "0 . 2 . 4 . 3 . 1 . 2 . 4 . 2 .", 4, 0.1, 0.4, 0.35, 4, "", 0.4),
+      Pattern(PartKind::Arp, Instrument::Pluck, "0 . 2 . 4 . 3 . 1 . 2 . 4 . 2 .", 4, 0.1, 0.4, 0.35, 4, "",
+              0.4),
       Pattern(PartKind::Bass, Instrument::Bass, "1 - - - - - 5 - 8 - - - 5 - - -", 4, 0.38, 0.0, 0.05, 3),
       Pattern(PartKind::Chord, Instrument::Pad, "x - - - - - - -", 2, 0.08, -0.3, 0.5, 3),
       Drum(Instrument::Kick, "o . . . . . . . o . . . . . . .", 0.45),
@@ -73,7 +74,8 @@ Song GameOverSong() {
   s.roomLevel = 0.45;
   s.chords = "C | Ab | Fm | G7 | C";
   const std::string tune =
-      "G5 - E5 - C5 - E5 G5 | Ab5 - - - Eb5 - C5 - | F5 - Ab5 - C6 - Ab5 F5 | G5 - - - F5 - D5 B4 | C5 - - - - - - - |";
+      "G5 - E5 - C5 - E5 G5 | Ab5 - - - Eb5 - C5 - | F5 - Ab5 - C6 - Ab5 F5 | G5 - - - F5 - D5 B4 | C5 - - - "
+      "- - - - |";
   s.parts = {
       Melody(Instrument::Marimba, tune, 0.5, -0.15, 0.3, 0.2),
       Melody(Instrument::Flute, tune, 0.22, 0.2, 0.4, 0.2),

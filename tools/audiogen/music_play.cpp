@@ -55,13 +55,15 @@ Song NormalModeSong() {
   const std::string b =
       "D6 - C6 Bb5 A5 - F5 - | G5 - - - E5 - C5 - | E5 - A5 - C6 - E6 - | D6 - - - A5 - F5 - |"
       "Bb5 - A5 G5 F5 - D5 - | E5 - A5 - C6 - A5 - | D6 - C6 - Bb5 - A5 - | G5 - - - . . . . |";
-  const std::string end = "A5 - - - F5 - C5 - | D5 - F5 - A5 - C6 - | Bb5 - G5 - D5 - F5 - | E5 - - - G5 - . . |";
+  const std::string end =
+      "A5 - - - F5 - C5 - | D5 - F5 - A5 - C6 - | Bb5 - G5 - D5 - F5 - | E5 - - - G5 - . . |";
   s.parts = {
       Melody(Instrument::Marimba, a + b + end, 0.45, -0.2, 0.25, 0.3, "11111111 11111111 0000"),
       Melody(Instrument::Flute, a + b + end, 0.2, 0.2, 0.3, 0.2, "00000000 11111111 1111"),
       Pattern(PartKind::Bass, Instrument::Bass, "1 - . 5 8 - 5 . 1 - . 1 5 - 3 .", 4, 0.5, 0.0, 0.03, 3),
       Pattern(PartKind::Chord, Instrument::EPiano, ". . x . . x . . . . x . . . x .", 4, 0.15, 0.15, 0.3, 4),
-      Pattern(PartKind::Arp, Instrument::Pluck, "0 . 2 . 1 . 3 . 2 . 4 . 3 . 1 .", 4, 0.1, -0.4, 0.3, 5, "", 0.35),
+      Pattern(PartKind::Arp, Instrument::Pluck, "0 . 2 . 1 . 3 . 2 . 4 . 3 . 1 .", 4, 0.1, -0.4, 0.3, 5, "",
+              0.35),
       Drum(Instrument::Kick, "X . . . . . . x . . x . . . . .", 0.6),
       Drum(Instrument::Snare, ". . . . x . . . . . . . x . . o", 0.28, 0.05, 0.15),
       Drum(Instrument::Hat, "x . x o x . x o x . x o x . x o", 0.24, 0.3),
@@ -92,7 +94,8 @@ Song SpeedModeSong() {
       Melody(Instrument::Lead, a + a + b, 0.3, 0.0, 0.15, 0.3, "00000000 11111111 11111111"),
       Melody(Instrument::Marimba, a + a + b, 0.4, -0.2, 0.15, 0.2, "11111111 00000000 11111111"),
       Pattern(PartKind::Bass, Instrument::Bass, "1 1 8 1 1 8 1 8", 2, 0.5, 0.0, 0.02, 3),
-      Pattern(PartKind::Arp, Instrument::Pluck, "0 1 2 3 2 1 0 1 0 1 2 3 4 3 2 1", 4, 0.12, 0.35, 0.2, 4, "", 0.25),
+      Pattern(PartKind::Arp, Instrument::Pluck, "0 1 2 3 2 1 0 1 0 1 2 3 4 3 2 1", 4, 0.12, 0.35, 0.2, 4, "",
+              0.25),
       Pattern(PartKind::Chord, Instrument::Pad, "x - - - - - - -", 2, 0.1, -0.2, 0.4, 4),
       Drum(Instrument::Kick, "X . . . x . . . X . . . x . . .", 0.7),
       Drum(Instrument::Clap, ". . . . x . . . . . . . x . . .", 0.3, 0.0, 0.15),

@@ -90,20 +90,28 @@ bool PlaysInBar(const Part& part, long bar) {
 // MIDI notes a step token asks for, given the chord that sounds under it.
 std::vector<int> Pitches(const Part& part, const std::string& token, const ChordTones& chord) {
   switch (part.kind) {
-    case PartKind::Melody: return {ParseNote(token)};
+    case PartKind::Melody:
+      return {ParseNote(token)};
     case PartKind::Bass: {
       int base = 12 * part.octave + chord.bass;  // octave - 1 in note-name terms
       int root = 12 * part.octave + chord.root;
       if (root > base + 6) root -= 12;
-      auto third = std::find_if(chord.intervals.begin(), chord.intervals.end(), [](int i) { return i == 3 || i == 4; });
+      auto third = std::find_if(chord.intervals.begin(), chord.intervals.end(),
+                                [](int i) { return i == 3 || i == 4; });
       int t = third != chord.intervals.end() ? *third : 4;
       switch (token[0]) {
-        case '1': return {base};
-        case '3': return {root + t};
-        case '5': return {root + 7};
-        case '7': return {root + (chord.intervals.size() > 3 ? chord.intervals[3] : 10)};
-        case '8': return {base + 12};
-        default: throw std::runtime_error("bad bass step \"" + token + "\"");
+        case '1':
+          return {base};
+        case '3':
+          return {root + t};
+        case '5':
+          return {root + 7};
+        case '7':
+          return {root + (chord.intervals.size() > 3 ? chord.intervals[3] : 10)};
+        case '8':
+          return {base + 12};
+        default:
+          throw std::runtime_error("bad bass step \"" + token + "\"");
       }
     }
     case PartKind::Arp: {
@@ -125,7 +133,8 @@ std::vector<int> Pitches(const Part& part, const std::string& token, const Chord
       std::sort(notes.begin(), notes.end());
       return notes;
     }
-    case PartKind::Drum: return {0};
+    case PartKind::Drum:
+      return {0};
   }
   return {};
 }
@@ -174,12 +183,15 @@ ChordTones ParseChord(const std::string& symbol) {
   c.bass = c.root;
   std::string q = body.substr(pos);
   static const std::vector<std::pair<std::string, std::vector<int>>> kQualities = {
-      {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-      {"m7", {0, 3, 7, 10}},     {"maj7", {0, 4, 7, 11}},   {"sus4", {0, 5, 7}},
-      {"sus2", {0, 2, 7}},       {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},
-      {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},      {"dim", {0, 3, 6}},
-      {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}}, {"m9", {0, 3, 7, 10, 14}},
-      {"7sus4", {0, 5, 7, 10}},  {"aug", {0, 4, 8}},
+      {"", {0, 4, 7}},           {"m", {0, 3, 7}},
+      {"7", {0, 4, 7, 10}},      {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}},   {"sus4", {0, 5, 7}},
+      {"sus2", {0, 2, 7}},       {"add9", {0, 4, 7, 14}},
+      {"madd9", {0, 3, 7, 14}},  {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},      {"dim", {0, 3, 6}},
+      {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}},
+      {"m9", {0, 3, 7, 10, 14}}, {"7sus4", {0, 5, 7, 10}},
+      {"aug", {0, 4, 8}},
   };
   auto it = std::find_if(kQualities.begin(), kQualities.end(), [&](const auto& e) { return e.first == q; });
   if (it == kQualities.end()) throw std::runtime_error("unknown chord \"" + symbol + "\"");
@@ -221,9 +233,11 @@ Audio RenderPasses(const Song& song, int passes, double tailSeconds) {
       long bar = s / stepsPerBar;
       if (!PlaysInBar(part, bar)) continue;
       int holdSteps = 1;
-      while (holdSteps < static_cast<int>(tokens.size()) && tokens[(s + holdSteps) % tokens.size()] == "-") ++holdSteps;
+      while (holdSteps < static_cast<int>(tokens.size()) && tokens[(s + holdSteps) % tokens.size()] == "-")
+        ++holdSteps;
       double hold = holdSteps * stepSeconds * 0.92;
-      uint32_t seed = song.seed * 7919u + static_cast<uint32_t>(p) * 104729u + static_cast<uint32_t>(s) * 31u + 1u;
+      uint32_t seed =
+          song.seed * 7919u + static_cast<uint32_t>(p) * 104729u + static_cast<uint32_t>(s) * 31u + 1u;
       Noise jitter(seed);
       double vel = Velocity(part, tok, static_cast<int>(s % stepsPerBar), jitter);
       // Swing pushes the off-beat sixteenths late; players lag the grid by a hair.
@@ -276,6 +290,7 @@ double LoopSeamErrorDb(const Song& song, double tailSeconds) {
   const int n = loop.FrameCount();
   double worst = 0;
   for (int c = 0; c < 2; ++c)
-    for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(static_cast<double>(loop.ch[c][i]) - reference.ch[c][n + i]));
+    for (int i = 0; i < n; ++i)
+      worst = std::max(worst, std::fabs(static_cast<double>(loop.ch[c][i]) - reference.ch[c][n + i]));
   return GainToDb(worst / std::max(Peak(loop), 1e-12));
 }

@@ -47,7 +47,7 @@ struct Song {
   double roomSize = 0.75, roomDamping = 0.4, roomLevel = 0.35;
   double echoBeats = 0.75, echoFeedback = 0.35, echoLevel = 0.3;
   double airHz = 3000, airDb = 4.0;  // master high shelf: presence and sparkle on top
-  double swing = 0.0;  // fraction of a sixteenth by which off-beat sixteenths come late
+  double swing = 0.0;                // fraction of a sixteenth by which off-beat sixteenths come late
   uint32_t seed = 1;
   bool loop = true;
 
@@ -69,8 +69,8 @@ double LoopSeamErrorDb(const Song& song, double tailSeconds = 6.0);
 // of a chord symbol such as "C", "Am7", "Fmaj7", "G7", "Dsus4", "Bb", "E/G#".
 // Throws std::runtime_error on a symbol it cannot read.
 struct ChordTones {
-  int root = 0;               // 0..11
-  int bass = 0;               // 0..11 (the slash note, or the root)
+  int root = 0;                // 0..11
+  int bass = 0;                // 0..11 (the slash note, or the root)
   std::vector<int> intervals;  // above the root, ascending, starting with 0
 };
 ChordTones ParseChord(const std::string& symbol);

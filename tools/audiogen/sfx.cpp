@@ -31,13 +31,15 @@ std::vector<float> Bubble(double hz, double seconds, uint32_t seed, double brigh
   Biquad tick = Biquad::BandPass(std::min(hz * 6.0, 9000.0), 1.2);
   for (size_t i = 0; i < body.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
-    body[i] += overtone[i] + static_cast<float>(0.35 * brightness * tick.Process(noise.Next()) * Perc(t, 0.004, 0.0005));
+    body[i] += overtone[i] +
+               static_cast<float>(0.35 * brightness * tick.Process(noise.Next()) * Perc(t, 0.004, 0.0005));
   }
   FadeTail(body, seconds * 0.3);
   return body;
 }
 
-std::vector<float> NoiseSweep(double seconds, uint32_t seed, double q, const std::function<double(double)>& hz,
+std::vector<float> NoiseSweep(double seconds, uint32_t seed, double q,
+                              const std::function<double(double)>& hz,
                               const std::function<double(double)>& level) {
   int n = Frames(seconds);
   std::vector<float> out(n);

@@ -27,7 +27,8 @@ std::vector<float> Sweep(double seconds, const std::function<double(double)>& hz
 // A wet bubble pop: a fast upward chirp from hz with a soft noise tick.
 std::vector<float> Bubble(double hz, double seconds, uint32_t seed, double brightness = 1.0);
 // Filtered noise whose band centre follows a function of time.
-std::vector<float> NoiseSweep(double seconds, uint32_t seed, double q, const std::function<double(double)>& hz,
+std::vector<float> NoiseSweep(double seconds, uint32_t seed, double q,
+                              const std::function<double(double)>& hz,
                               const std::function<double(double)>& level);
 // exp(-t / tau) with a few-ms attack, for percussive levels.
 double Perc(double t, double tau, double attack = 0.002);

@@ -27,32 +27,38 @@ void PopShower(Audio& out, double from, double to, int count, double lowHz, doub
 
 Audio JeltMove() {
   // A soft swish as the pieces slide, with a jelly wobble underneath.
-  auto swish = NoiseSweep(0.22, 21, 1.8, [](double t) { return 700 + 9000 * t; },
-                          [](double t) { return std::sin(kPi * std::min(1.0, t / 0.22)); });
-  auto wobble = Sweep(0.22, [](double t) { return 260 + 40 * std::sin(kTwoPi * 22 * t); },
-                      [](double t) { return 0.3 * std::sin(kPi * std::min(1.0, t / 0.22)); });
+  auto swish = NoiseSweep(
+      0.22, 21, 1.8, [](double t) { return 700 + 9000 * t; },
+      [](double t) { return std::sin(kPi * std::min(1.0, t / 0.22)); });
+  auto wobble = Sweep(
+      0.22, [](double t) { return 260 + 40 * std::sin(kTwoPi * 22 * t); },
+      [](double t) { return 0.3 * std::sin(kPi * std::min(1.0, t / 0.22)); });
   for (size_t i = 0; i < swish.size(); ++i) swish[i] = 0.8f * swish[i] + wobble[i];
   return Audio::FromMono(swish);
 }
 
 Audio JeltReturn() {
   // The swish backwards, ending in a little "boing" as the pieces snap home.
-  auto swish = NoiseSweep(0.2, 23, 1.8, [](double t) { return 2600 - 9000 * t; },
-                          [](double t) { return std::sin(kPi * std::min(1.0, t / 0.2)); });
+  auto swish = NoiseSweep(
+      0.2, 23, 1.8, [](double t) { return 2600 - 9000 * t; },
+      [](double t) { return std::sin(kPi * std::min(1.0, t / 0.2)); });
   Audio out = Audio::Mono(Frames(0.42));
   out.Mix(swish, 0, 0.7);
-  auto boing = Sweep(0.22, [](double t) { return 420 * (1 + 0.25 * std::exp(-t / 0.06) * std::sin(kTwoPi * 16 * t)); },
-                     [](double t) { return Perc(t, 0.07, 0.003); });
+  auto boing = Sweep(
+      0.22, [](double t) { return 420 * (1 + 0.25 * std::exp(-t / 0.06) * std::sin(kTwoPi * 16 * t)); },
+      [](double t) { return Perc(t, 0.07, 0.003); });
   out.Mix(boing, Frames(0.16), 0.55);
   return out;
 }
 
 Audio JeltRumble() {
   // A short jelly wobble; played once per piece of a group, so it restarts often.
-  auto a = Sweep(0.22, [](double t) { return 150 + 35 * std::sin(kTwoPi * 19 * t); },
-                 [](double t) { return Perc(t, 0.07, 0.004) * (0.7 + 0.3 * std::sin(kTwoPi * 19 * t)); });
-  auto b = Sweep(0.22, [](double t) { return 305 + 60 * std::sin(kTwoPi * 19 * t + 1.0); },
-                 [](double t) { return 0.35 * Perc(t, 0.05, 0.004); });
+  auto a = Sweep(
+      0.22, [](double t) { return 150 + 35 * std::sin(kTwoPi * 19 * t); },
+      [](double t) { return Perc(t, 0.07, 0.004) * (0.7 + 0.3 * std::sin(kTwoPi * 19 * t)); });
+  auto b = Sweep(
+      0.22, [](double t) { return 305 + 60 * std::sin(kTwoPi * 19 * t + 1.0); },
+      [](double t) { return 0.35 * Perc(t, 0.05, 0.004); });
   for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
   return Audio::FromMono(a);
 }
@@ -62,15 +68,18 @@ Audio JeltRumbleAll() {
   const double length = 1.3;
   Audio out = Audio::Stereo(Frames(length));
   auto level = [=](double t) { return SmoothStep(t, 0.0, 0.08) * (1 - SmoothStep(t, 0.5, length)); };
-  auto rumble = NoiseSweep(length, 51, 0.9, [](double t) { return 140 + 60 * std::sin(kTwoPi * 7 * t); }, level);
-  auto tone = Sweep(length, [](double t) { return 82 + 14 * std::sin(kTwoPi * 11 * t); },
-                    [&](double t) { return 0.5 * level(t) * (0.7 + 0.3 * std::sin(kTwoPi * 11 * t)); });
+  auto rumble = NoiseSweep(
+      length, 51, 0.9, [](double t) { return 140 + 60 * std::sin(kTwoPi * 7 * t); }, level);
+  auto tone = Sweep(
+      length, [](double t) { return 82 + 14 * std::sin(kTwoPi * 11 * t); },
+      [&](double t) { return 0.5 * level(t) * (0.7 + 0.3 * std::sin(kTwoPi * 11 * t)); });
   out.Mix(rumble, 0, 1.2, -0.2);
   out.Mix(tone, 0, 1.0, 0.2);
   Noise noise(52);
   for (int k = 0; k < 7; ++k) {
-    auto squelch = Sweep(0.18, [&, k](double t) { return (180 + 40 * k) + 60 * std::sin(kTwoPi * 24 * t); },
-                         [](double t) { return Perc(t, 0.05, 0.005); });
+    auto squelch = Sweep(
+        0.18, [&, k](double t) { return (180 + 40 * k) + 60 * std::sin(kTwoPi * 24 * t); },
+        [](double t) { return Perc(t, 0.05, 0.005); });
     out.Mix(squelch, Frames(0.05 + 0.13 * k + 0.02 * noise.Next()), 0.3 * (1 - k / 9.0), noise.Next() * 0.7);
   }
   return out;
@@ -80,9 +89,12 @@ Audio JeltExplodeAll() {
   // Game over: a soft boom and the whole board bursting into droplets.
   const double length = 2.2;
   Audio out = Audio::Stereo(Frames(length));
-  auto boom = NoiseSweep(length, 61, 0.7, [](double t) { return 120 + 2400 * std::exp(-t / 0.12); },
-                         [](double t) { return Perc(t, 0.35, 0.004); });
-  auto thump = Sweep(0.6, [](double t) { return 45 + 90 * std::exp(-t / 0.05); }, [](double t) { return Perc(t, 0.18, 0.003); });
+  auto boom = NoiseSweep(
+      length, 61, 0.7, [](double t) { return 120 + 2400 * std::exp(-t / 0.12); },
+      [](double t) { return Perc(t, 0.35, 0.004); });
+  auto thump = Sweep(
+      0.6, [](double t) { return 45 + 90 * std::exp(-t / 0.05); },
+      [](double t) { return Perc(t, 0.18, 0.003); });
   out.Mix(boom, 0, 1.0);
   out.Mix(thump, 0, 1.0);
   PopShower(out, 0.02, 1.4, 40, 350, 1500, 62, 0.4);
@@ -96,8 +108,9 @@ Audio JeltScrambleAll() {
   // Exactly 1.6 s with the tails wrapped round, so the loop never jumps.
   const double length = 1.6;
   Audio out = Audio::Stereo(Frames(length + 0.5));
-  auto churn = NoiseSweep(length, 71, 1.2, [=](double t) { return 900 + 500 * std::sin(kTwoPi * t / length * 4); },
-                          [=](double t) { return 0.35 * (0.8 + 0.2 * std::sin(kTwoPi * t / length * 8)); });
+  auto churn = NoiseSweep(
+      length, 71, 1.2, [=](double t) { return 900 + 500 * std::sin(kTwoPi * t / length * 4); },
+      [=](double t) { return 0.35 * (0.8 + 0.2 * std::sin(kTwoPi * t / length * 8)); });
   Biquad::LowPass(3000).Run(churn);
   out.Mix(churn, 0, 0.7);
   Noise noise(72);
@@ -114,7 +127,8 @@ Audio JeltScrambleAll() {
 Audio JeltLock() {
   // A locked piece says no: a dull metallic clack and a low double buzz.
   Audio out = Audio::Mono(Frames(0.35));
-  auto clack = NoiseSweep(0.05, 81, 4.0, [](double) { return 2400.0; }, [](double t) { return Perc(t, 0.008, 0.0005); });
+  auto clack = NoiseSweep(
+      0.05, 81, 4.0, [](double) { return 2400.0; }, [](double t) { return Perc(t, 0.008, 0.0005); });
   out.Mix(clack, 0, 0.9);
   for (int k = 0; k < 2; ++k) {
     int n = Frames(0.09);
@@ -146,7 +160,8 @@ Audio JeltPop(int level) {
   if (level >= 4) {
     // The big cascades get a short bell on top.
     auto bell = RenderNote(Instrument::Glock, hz * 2, 0.05, 0.7, 130 + level);
-    for (size_t i = 0; i < bell.size(); ++i) bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.12)));
+    for (size_t i = 0; i < bell.size(); ++i)
+      bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.12)));
     out.Mix(bell, Frames(0.01), 0.12 * (level - 3));
   }
   return out;
@@ -160,7 +175,8 @@ Audio JeltPopX() {
     out.Mix(Bubble(MidiToHz(notes[k]) * 0.5, 0.16, 200 + k), Frames(0.03 * k), 0.6, -0.7 + 0.28 * k);
   PopShower(out, 0.05, 0.35, 10, 500, 1400, 210, 0.3);
   auto bell = RenderNote(Instrument::Glock, MidiToHz(84), 0.1, 0.8, 220);
-  for (size_t i = 0; i < bell.size(); ++i) bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.25)));
+  for (size_t i = 0; i < bell.size(); ++i)
+    bell[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.25)));
   out.Mix(bell, Frames(0.02), 0.18, 0.2);
   Audio wet = ReverbOf(out, 0.5, 0.5, 0.0);
   out.MixAudio(wet, 0, 0.2);
@@ -169,8 +185,10 @@ Audio JeltPopX() {
 
 Audio JeltBounce() {
   // A springy "boing" that wobbles down.
-  auto a = Sweep(0.5, [](double t) { return 300 * (1 + 0.35 * std::exp(-t / 0.15) * std::sin(kTwoPi * 11 * t)) - 60 * t; },
-                 [](double t) { return Perc(t, 0.14, 0.004); });
+  auto a = Sweep(
+      0.5,
+      [](double t) { return 300 * (1 + 0.35 * std::exp(-t / 0.15) * std::sin(kTwoPi * 11 * t)) - 60 * t; },
+      [](double t) { return Perc(t, 0.14, 0.004); });
   return Audio::FromMono(a);
 }
 
@@ -179,9 +197,11 @@ Audio Slime() {
   const double length = 1.1;
   Audio out = Audio::Stereo(Frames(length));
   auto level = [=](double t) { return SmoothStep(t, 0.0, 0.1) * (1 - SmoothStep(t, 0.55, length)); };
-  auto goo = NoiseSweep(length, 91, 6.0, [](double t) { return 350 + 250 * std::sin(kTwoPi * 6.5 * t) + 300 * t; }, level);
-  auto glide = Sweep(length, [](double t) { return 110 + 70 * t + 18 * std::sin(kTwoPi * 9 * t); },
-                     [&](double t) { return 0.4 * level(t); });
+  auto goo = NoiseSweep(
+      length, 91, 6.0, [](double t) { return 350 + 250 * std::sin(kTwoPi * 6.5 * t) + 300 * t; }, level);
+  auto glide = Sweep(
+      length, [](double t) { return 110 + 70 * t + 18 * std::sin(kTwoPi * 9 * t); },
+      [&](double t) { return 0.4 * level(t); });
   Biquad::LowPass(1800).Run(goo);  // goo is thick: no hiss above the squelch
   out.Mix(goo, 0, 1.0, -0.3);
   out.Mix(glide, 0, 1.0, 0.0);

@@ -15,7 +15,8 @@ void Put(Audio& out, Instrument inst, double midi, double at, double hold, doubl
   auto note = RenderNote(inst, MidiToHz(midi), hold, 0.85, seed);
   if (inst == Instrument::Glock) {
     // A bell in a sound effect rings for a moment, not for seconds as it may in music.
-    for (size_t i = 0; i < note.size(); ++i) note[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.45)));
+    for (size_t i = 0; i < note.size(); ++i)
+      note[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / Frames(0.45)));
   }
   out.Mix(note, Frames(at), gain, pan);
 }
@@ -29,8 +30,8 @@ void Sparkles(Audio& out, double from, double to, int count, uint32_t seed, doub
     int step = static_cast<int>((noise.Next() + 1.0) * 2.5) % 5;
     int octave = noise.Next() > 0 ? 96 : 84;
     double fade = 1.0 - 0.6 * i / count;
-    Put(out, Instrument::Glock, octave + kScale[step], std::max(0.0, at), 0.05, gain * fade, noise.Next() * 0.8,
-        seed + i);
+    Put(out, Instrument::Glock, octave + kScale[step], std::max(0.0, at), 0.05, gain * fade,
+        noise.Next() * 0.8, seed + i);
   }
 }
 
@@ -45,15 +46,19 @@ Audio WithRoom(Audio dry, double room, double level, double tail) {
 
 Audio ButtonClick() {
   // A rounded "tock": a falling sine with a second partial and a tiny transient.
-  auto a = Sweep(0.09, [](double t) { return 1100 - 2500 * t; }, [](double t) { return Perc(t, 0.018, 0.0008); });
-  auto b = Sweep(0.09, [](double t) { return 2300 - 3000 * t; }, [](double t) { return 0.3 * Perc(t, 0.008, 0.0005); });
+  auto a = Sweep(
+      0.09, [](double t) { return 1100 - 2500 * t; }, [](double t) { return Perc(t, 0.018, 0.0008); });
+  auto b = Sweep(
+      0.09, [](double t) { return 2300 - 3000 * t; }, [](double t) { return 0.3 * Perc(t, 0.008, 0.0005); });
   for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
   return Audio::FromMono(a);
 }
 
 Audio OptionClick() {
-  auto a = Sweep(0.06, [](double) { return 2600.0; }, [](double t) { return Perc(t, 0.008, 0.0005); });
-  auto b = Sweep(0.06, [](double) { return 1750.0; }, [](double t) { return 0.6 * Perc(t - 0.012, 0.01, 0.0005); });
+  auto a = Sweep(
+      0.06, [](double) { return 2600.0; }, [](double t) { return Perc(t, 0.008, 0.0005); });
+  auto b = Sweep(
+      0.06, [](double) { return 1750.0; }, [](double t) { return 0.6 * Perc(t - 0.012, 0.01, 0.0005); });
   for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
   return Audio::FromMono(a);
 }
@@ -67,16 +72,19 @@ Audio PuzzleClick() {
 
 Audio JeltClick() {
   // A squishy upward "bloop", the sound of prodding jelly.
-  auto a = Sweep(0.14, [](double t) { return 320 + 520 * (1 - std::exp(-t / 0.03)) + 40 * std::sin(kTwoPi * 30 * t); },
-                 [](double t) { return Perc(t, 0.035, 0.003); });
+  auto a = Sweep(
+      0.14, [](double t) { return 320 + 520 * (1 - std::exp(-t / 0.03)) + 40 * std::sin(kTwoPi * 30 * t); },
+      [](double t) { return Perc(t, 0.035, 0.003); });
   return Audio::FromMono(a);
 }
 
 Audio ButtonHover() {
-  auto air = sfx::NoiseSweep(0.08, 41, 2.0, [](double t) { return 2500 + 40000 * t; },
-                             [](double t) { return std::sin(kPi * std::min(1.0, t / 0.08)); });
-  auto tone = Sweep(0.08, [](double t) { return 1500 + 2500 * t; },
-                    [](double t) { return 0.35 * std::sin(kPi * std::min(1.0, t / 0.08)); });
+  auto air = sfx::NoiseSweep(
+      0.08, 41, 2.0, [](double t) { return 2500 + 40000 * t; },
+      [](double t) { return std::sin(kPi * std::min(1.0, t / 0.08)); });
+  auto tone = Sweep(
+      0.08, [](double t) { return 1500 + 2500 * t; },
+      [](double t) { return 0.35 * std::sin(kPi * std::min(1.0, t / 0.08)); });
   for (size_t i = 0; i < air.size(); ++i) air[i] = 0.6f * air[i] + tone[i];
   return Audio::FromMono(air);
 }
@@ -141,12 +149,14 @@ Audio SuperMove() {
 Audio BonusBox() {
   // A rising magic whoosh that lands on a bright major chord.
   Audio out = Audio::Stereo(Frames(1.2));
-  auto whoosh = sfx::NoiseSweep(0.45, 77, 3.0, [](double t) { return 600 * std::pow(12.0, t / 0.45); },
-                                [](double t) { return SmoothStep(t, 0.0, 0.35) * (1 - SmoothStep(t, 0.38, 0.45)); });
+  auto whoosh = sfx::NoiseSweep(
+      0.45, 77, 3.0, [](double t) { return 600 * std::pow(12.0, t / 0.45); },
+      [](double t) { return SmoothStep(t, 0.0, 0.35) * (1 - SmoothStep(t, 0.38, 0.45)); });
   out.Mix(whoosh, 0, 0.9, -0.3);
   for (int k = 0; k < 6; ++k) {
     double midi = 72 + k * 2.4;
-    auto up = Sweep(0.08, [=](double) { return MidiToHz(midi); }, [](double t) { return Perc(t, 0.03, 0.002); });
+    auto up = Sweep(
+        0.08, [=](double) { return MidiToHz(midi); }, [](double t) { return Perc(t, 0.03, 0.002); });
     out.Mix(up, Frames(0.06 * k), 0.25, -0.5 + 0.2 * k);
   }
   const int chord[4] = {79, 84, 88, 91};
@@ -162,7 +172,8 @@ Audio NoMovesLeft() {
   Audio out = Audio::Mono(Frames(1.6));
   const int notes[4] = {59, 58, 57, 56};
   for (int k = 0; k < 4; ++k)
-    out.Mix(RenderNote(Instrument::Lead, MidiToHz(notes[k]), k == 3 ? 0.55 : 0.2, 0.6, 5), Frames(0.24 * k), 0.5);
+    out.Mix(RenderNote(Instrument::Lead, MidiToHz(notes[k]), k == 3 ? 0.55 : 0.2, 0.6, 5), Frames(0.24 * k),
+            0.5);
   for (int k = 0; k < 4; ++k)
     out.Mix(RenderNote(Instrument::Marimba, MidiToHz(notes[k] - 12), 0.2, 0.7, 5), Frames(0.24 * k), 0.35);
   return WithRoom(out, 0.5, 0.5, 0.6);
@@ -200,10 +211,12 @@ Audio FlareFx() {
   // A soft shimmering hum with twinkles; 2 s, tails wrapped so it loops cleanly.
   const double length = 2.0;
   Audio out = Audio::Stereo(Frames(length + 1.5));
-  auto hum = Sweep(length, [](double t) { return 1320 + 6 * std::sin(kTwoPi * 2.0 * t); },
-                   [](double t) { return 0.15 * (0.75 + 0.25 * std::sin(kTwoPi * 1.5 * t)); });
-  auto hum2 = Sweep(length, [](double) { return 1980.0; },
-                    [](double t) { return 0.08 * (0.75 + 0.25 * std::cos(kTwoPi * 2.5 * t)); });
+  auto hum = Sweep(
+      length, [](double t) { return 1320 + 6 * std::sin(kTwoPi * 2.0 * t); },
+      [](double t) { return 0.15 * (0.75 + 0.25 * std::sin(kTwoPi * 1.5 * t)); });
+  auto hum2 = Sweep(
+      length, [](double) { return 1980.0; },
+      [](double t) { return 0.08 * (0.75 + 0.25 * std::cos(kTwoPi * 2.5 * t)); });
   out.Mix(hum, 0, 1.0, -0.2);
   out.Mix(hum2, 0, 1.0, 0.2);
   Sparkles(out, 0.0, length, 16, 808, 0.2);
@@ -218,10 +231,12 @@ Audio ClockTick() {
   Audio out = Audio::Mono(Frames(length + 0.3));
   for (int k = 0; k < 2; ++k) {
     double hz = k == 0 ? 2100 : 1500;
-    auto wood = Sweep(0.12, [=](double) { return hz; }, [](double t) { return Perc(t, 0.012, 0.0006); });
-    auto body = Sweep(0.12, [=](double) { return hz * 0.52; }, [](double t) { return 0.5 * Perc(t, 0.02, 0.001); });
-    auto click = sfx::NoiseSweep(0.02, 9 + k, 1.5, [](double) { return 5000.0; },
-                                 [](double t) { return Perc(t, 0.002, 0.0002); });
+    auto wood = Sweep(
+        0.12, [=](double) { return hz; }, [](double t) { return Perc(t, 0.012, 0.0006); });
+    auto body = Sweep(
+        0.12, [=](double) { return hz * 0.52; }, [](double t) { return 0.5 * Perc(t, 0.02, 0.001); });
+    auto click = sfx::NoiseSweep(
+        0.02, 9 + k, 1.5, [](double) { return 5000.0; }, [](double t) { return Perc(t, 0.002, 0.0002); });
     for (size_t i = 0; i < wood.size(); ++i) wood[i] += body[i] + (i < click.size() ? 0.6f * click[i] : 0.0f);
     out.Mix(wood, Frames(0.5 * k), 1.0);
   }

@@ -18,21 +18,22 @@ namespace {
 
 // Fixed speaker settings keep the synthesiser's output the same on every run.
 const char* const kVoice = "en-us+f3";
-const char* const kSpeed = "150";  // words per minute
-const char* const kPitch = "62";   // 0..99
+const char* const kSpeed = "150";     // words per minute
+const char* const kPitch = "62";      // 0..99
 constexpr double kPitchShift = 1.04;  // a touch higher and quicker: brighter
 
 // Runs espeak-ng with an argument vector (no shell, so quotes in the words are safe).
 void RunEspeak(const std::string& words, const std::string& wavPath) {
-  std::vector<std::string> args = {"espeak-ng", "-v", kVoice, "-s", kSpeed, "-p", kPitch,
-                                   "-g", "2", "-z", "-w", wavPath, words};
+  std::vector<std::string> args = {"espeak-ng", "-v", kVoice, "-s", kSpeed,  "-p", kPitch,
+                                   "-g",        "2",  "-z",   "-w", wavPath, words};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid;
   int err = posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, argv.data(), environ);
   if (err == ENOENT)
-    throw std::runtime_error("espeak-ng was not found: install the Debian package espeak-ng to make the voice clips");
+    throw std::runtime_error(
+        "espeak-ng was not found: install the Debian package espeak-ng to make the voice clips");
   if (err != 0) throw std::runtime_error(std::string("cannot start espeak-ng: ") + std::strerror(err));
   int status = 0;
   if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -42,7 +43,8 @@ void RunEspeak(const std::string& words, const std::string& wavPath) {
 // Feed-forward compressor on the signal's envelope: evens out loud and soft syllables.
 void Compress(std::vector<float>& s, double thresholdDb, double ratio) {
   double env = 0, threshold = DbToGain(thresholdDb);
-  const double attack = std::exp(-1.0 / (0.004 * kSampleRate)), release = std::exp(-1.0 / (0.09 * kSampleRate));
+  const double attack = std::exp(-1.0 / (0.004 * kSampleRate)),
+               release = std::exp(-1.0 / (0.09 * kSampleRate));
   for (auto& x : s) {
     double a = std::fabs(x);
     env = a > env ? attack * env + (1 - attack) * a : release * env + (1 - release) * a;
@@ -82,13 +84,20 @@ void Excite(std::vector<float>& s, double amount) {
 
 const std::vector<VoiceSpec>& Voices() {
   static const std::vector<VoiceSpec> kVoices = {
-      {"Wimsel", "Wimsel!"},          {"Wimsels", "Wimsels!"},
-      {"GetReady", "Get ready!"},     {"Go", "Go!"},
-      {"Bonus", "Bonus!"},            {"BonusRound", "Bonus round!"},
-      {"BonusOver", "Bonus over!"},   {"Perfect", "Perfect!"},
-      {"LevelUp", "Level up!"},       {"TimesUp", "Time's up!"},
-      {"NoMovesLeft", "No moves left!"}, {"GameOver", "Game over!"},
-      {"NewHighScore", "New high score!"}, {"PuzzleSolved", "Puzzle solved!"},
+      {"Wimsel", "Wimsel!"},
+      {"Wimsels", "Wimsels!"},
+      {"GetReady", "Get ready!"},
+      {"Go", "Go!"},
+      {"Bonus", "Bonus!"},
+      {"BonusRound", "Bonus round!"},
+      {"BonusOver", "Bonus over!"},
+      {"Perfect", "Perfect!"},
+      {"LevelUp", "Level up!"},
+      {"TimesUp", "Time's up!"},
+      {"NoMovesLeft", "No moves left!"},
+      {"GameOver", "Game over!"},
+      {"NewHighScore", "New high score!"},
+      {"PuzzleSolved", "Puzzle solved!"},
   };
   return kVoices;
 }
@@ -111,8 +120,8 @@ Audio SpeakVoice(const VoiceSpec& voice) {
   std::vector<float> s = raw.ch[0];
   s = Resample(s, static_cast<double>(kSampleRate) / rate / kPitchShift);
   Biquad::HighPass(110, 0.7).Run(s);
-  Biquad::Peak(320, 1.0, -3.0).Run(s);   // less boxiness
-  Biquad::Peak(2800, 0.9, 4.5).Run(s);   // presence: clear consonants
+  Biquad::Peak(320, 1.0, -3.0).Run(s);  // less boxiness
+  Biquad::Peak(2800, 0.9, 4.5).Run(s);  // presence: clear consonants
   Biquad::HighShelf(7000, 3.0).Run(s);
   Excite(s, 0.6);
   Compress(s, -20.0, 3.0);
@@ -120,8 +129,7 @@ Audio SpeakVoice(const VoiceSpec& voice) {
   Audio dry = Audio::FromMono(s);
   Audio room = ReverbOf(dry, 0.35, 0.6, 0.5);
   dry.Reserve(room.FrameCount());
-  for (int i = 0; i < dry.FrameCount(); ++i)
-    dry.ch[0][i] += 0.10f * 0.5f * (room.ch[0][i] + room.ch[1][i]);
+  for (int i = 0; i < dry.FrameCount(); ++i) dry.ch[0][i] += 0.10f * 0.5f * (room.ch[0][i] + room.ch[1][i]);
   TrimSilence(dry, -42.0, 0.02);
   return dry;
 }

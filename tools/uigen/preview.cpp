@@ -25,8 +25,8 @@ cairo_surface_t* Load(const fs::path& p) {
   return s;
 }
 
-void DrawLine(cairo_t* cr, cairo_surface_t* font, const FontMetrics& m, const std::string& text,
-              double x, double y, double scale, const Rgba& tint) {
+void DrawLine(cairo_t* cr, cairo_surface_t* font, const FontMetrics& m, const std::string& text, double x,
+              double y, double scale, const Rgba& tint) {
   const int h = cairo_image_surface_get_height(font);
   for (char c : text) {
     const int i = static_cast<unsigned char>(c) - 1;
@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
       const std::string font = argv[i] + 1;
       cairo_surface_t* pic = Load(assets / "embedded" / "Fonts" / (font + ".png"));
       const FontMetrics m = ReadMetrics(assets / "disk" / "Fonts" / (font + ".ini"));
-      DrawLine(cr, pic, m, argv[i + 3], std::atof(argv[i + 1]), std::atof(argv[i + 2]), 1,
-               palette::kWhite);
+      DrawLine(cr, pic, m, argv[i + 3], std::atof(argv[i + 1]), std::atof(argv[i + 2]), 1, palette::kWhite);
       cairo_surface_destroy(pic);
       i += 4;
       continue;
@@ -95,12 +94,10 @@ int main(int argc, char** argv) {
     Rgba tint;
   };
   const std::vector<Sample> samples = {
-      {"Mandingo20pt", "All saved games will be lost! Please enter a different name.", 1,
+      {"Mandingo20pt", "All saved games will be lost! Please enter a different name.", 1, palette::kWhite},
+      {"Mandingo20pt", "Make Sure Your Internet Connection Is On. 0123456789 (j|g)", 1, Hex(0xffe066)},
+      {"Mandingo20pt", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ Music Volume  Color Blind Mode", 1,
        palette::kWhite},
-      {"Mandingo20pt", "Make Sure Your Internet Connection Is On. 0123456789 (j|g)", 1,
-       Hex(0xffe066)},
-      {"Mandingo20pt", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ Music Volume  Color Blind Mode",
-       1, palette::kWhite},
       {"Porkys30pt", "Score 1,234,567  Superb! Combo x3", 1, palette::kWhite},
       {"Porkys30pt", "12,345,678", 0.8, palette::kWhite},
       {"Porkys30pt", "Rotate Wimsels to make a match!", 1, Hex(0x59852a)},

@@ -99,8 +99,7 @@ BitmapFontResult BuildBitmapFont(const BitmapFontSpec& spec) {
       cairo_save(cr);
       cairo_rectangle(cr, x, 0, cell.width, spec.height);
       cairo_clip(cr);
-      DrawStyledText(*result.picture, std::string(1, cell.character), size, style,
-                     x + cell.originX, layoutY);
+      DrawStyledText(*result.picture, std::string(1, cell.character), size, style, x + cell.originX, layoutY);
       cairo_restore(cr);
     }
     result.glyphs.push_back({cell.character, x, cell.width});

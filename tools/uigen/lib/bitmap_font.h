@@ -17,7 +17,7 @@ struct BitmapFontSpec {
   int height = 0;          // picture height = glyph height
   double largestSize = 0;  // pixel size tried first; shrunk until every glyph fits
   TextStyle style;
-  int tracking = 0;        // extra pixels added to each glyph's advance
+  int tracking = 0;  // extra pixels added to each glyph's advance
 };
 
 struct GlyphWindow {

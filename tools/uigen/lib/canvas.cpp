@@ -10,8 +10,7 @@ Rgba Hex(uint32_t rgb, double alpha) {
 }
 
 Rgba Mix(const Rgba& a, const Rgba& b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Rgba Lighter(const Rgba& c, double amount) { return Mix(c, {1, 1, 1, c.a}, amount); }
@@ -19,8 +18,7 @@ Rgba Darker(const Rgba& c, double amount) { return Mix(c, {0, 0, 0, c.a}, amount
 
 void SetSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1,
-                     const GradientStops& stops) {
+void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const GradientStops& stops) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   for (const auto& [offset, c] : stops) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
@@ -39,8 +37,8 @@ Canvas::Canvas(int width, int height)
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot create a " + std::to_string(width) + " x " +
-                             std::to_string(height) + " canvas");
+    throw std::runtime_error("cannot create a " + std::to_string(width) + " x " + std::to_string(height) +
+                             " canvas");
   }
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GRAY);
 }
@@ -85,8 +83,7 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
   cairo_close_path(cr);
 }
 
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotationDeg) {
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {
     const double a = (rotationDeg + i * 180.0 / points) * M_PI / 180.0;
@@ -124,10 +121,8 @@ void BlurA8(cairo_surface_t* s, int radius) {
   cairo_surface_mark_dirty(s);
 }
 
-cairo_surface_t* BlurredMask(const Canvas& canvas, const std::function<void(cairo_t*)>& path,
-                             double blur) {
-  cairo_surface_t* mask =
-      cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.Width(), canvas.Height());
+cairo_surface_t* BlurredMask(const Canvas& canvas, const std::function<void(cairo_t*)>& path, double blur) {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.Width(), canvas.Height());
   cairo_t* mc = cairo_create(mask);
   cairo_set_antialias(mc, CAIRO_ANTIALIAS_GRAY);
   path(mc);
@@ -140,8 +135,8 @@ cairo_surface_t* BlurredMask(const Canvas& canvas, const std::function<void(cair
 
 }  // namespace
 
-void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double dx, double dy,
-                double blur, const Rgba& colour) {
+void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double dx, double dy, double blur,
+                const Rgba& colour) {
   cairo_surface_t* mask = BlurredMask(canvas, path, blur);
   cairo_t* cr = canvas.Cr();
   cairo_save(cr);
@@ -151,13 +146,12 @@ void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& path, doubl
   cairo_surface_destroy(mask);
 }
 
-void SoftGlow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double blur,
-              const Rgba& colour) {
+void SoftGlow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double blur, const Rgba& colour) {
   SoftShadow(canvas, path, 0, 0, blur, colour);
 }
 
-void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, double x, double y,
-                double w, double h, const CandyStyle& style) {
+void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, double x, double y, double w,
+                double h, const CandyStyle& style) {
   cairo_t* cr = canvas.Cr();
   cairo_save(cr);
   // Body.
@@ -167,8 +161,7 @@ void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, doubl
   cairo_fill_preserve(cr);
   // Lower rim light, clipped to the body.
   cairo_clip(cr);
-  SetLinearSource(cr, 0, y + h * 0.55, 0, y + h,
-                  {{0, Rgba{1, 1, 1, 0}}, {1, Lighter(style.top, 0.4)}});
+  SetLinearSource(cr, 0, y + h * 0.55, 0, y + h, {{0, Rgba{1, 1, 1, 0}}, {1, Lighter(style.top, 0.4)}});
   cairo_paint_with_alpha(cr, 0.45);
   // Upper gloss: a lighter band over the top part, shaped as a rounded inset.
   cairo_new_path(cr);

@@ -22,8 +22,7 @@ Rgba Darker(const Rgba& c, double amount);   // towards black
 void SetSource(cairo_t* cr, const Rgba& c);
 
 using GradientStops = std::vector<std::pair<double, Rgba>>;
-void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1,
-                     const GradientStops& stops);
+void SetLinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, const GradientStops& stops);
 
 // An ARGB32 picture with its cairo context; written out as PNG.
 class Canvas {
@@ -59,11 +58,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 
 // Fills the shape built by `path` as a soft shadow: blurred by `blur` pixels, moved by
 // (dx, dy), in `colour`.
-void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double dx, double dy,
-                double blur, const Rgba& colour);
+void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double dx, double dy, double blur,
+                const Rgba& colour);
 // Glow outside and inside a shape: the shape's blurred alpha, masked in `colour`.
-void SoftGlow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double blur,
-              const Rgba& colour);
+void SoftGlow(Canvas& canvas, const std::function<void(cairo_t*)>& path, double blur, const Rgba& colour);
 
 // A shiny candy surface for buttons and plates: vertical gradient, dark outline, glossy
 // upper highlight and a soft lower rim light. `path` is called several times.
@@ -71,8 +69,8 @@ struct CandyStyle {
   Rgba top, bottom;
   Rgba outline;
   double outlineWidth = 3;
-  double gloss = 0.55;  // alpha of the upper highlight
+  double gloss = 0.55;     // alpha of the upper highlight
   double glossHeight = 0;  // pixels; 0 means about half the shape
 };
-void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, double x, double y,
-                double w, double h, const CandyStyle& style);
+void CandyShape(Canvas& canvas, const std::function<void(cairo_t*)>& path, double x, double y, double w,
+                double h, const CandyStyle& style);

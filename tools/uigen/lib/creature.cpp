@@ -11,12 +11,9 @@ void BodyPath(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - r, cy + r * 0.35);
   cairo_curve_to(cr, cx - r * 1.02, cy - r * 0.75, cx - r * 0.55, cy - r * 1.0, cx, cy - r);
-  cairo_curve_to(cr, cx + r * 0.55, cy - r * 1.0, cx + r * 1.02, cy - r * 0.75, cx + r,
-                 cy + r * 0.35);
-  cairo_curve_to(cr, cx + r * 1.0, cy + r * 0.85, cx + r * 0.6, cy + r * 0.92, cx,
-                 cy + r * 0.92);
-  cairo_curve_to(cr, cx - r * 0.6, cy + r * 0.92, cx - r * 1.0, cy + r * 0.85, cx - r,
-                 cy + r * 0.35);
+  cairo_curve_to(cr, cx + r * 0.55, cy - r * 1.0, cx + r * 1.02, cy - r * 0.75, cx + r, cy + r * 0.35);
+  cairo_curve_to(cr, cx + r * 1.0, cy + r * 0.85, cx + r * 0.6, cy + r * 0.92, cx, cy + r * 0.92);
+  cairo_curve_to(cr, cx - r * 0.6, cy + r * 0.92, cx - r * 1.0, cy + r * 0.85, cx - r, cy + r * 0.35);
   cairo_close_path(cr);
 }
 
@@ -59,8 +56,7 @@ void DrawCreature(Canvas& canvas, double cx, double cy, double r, const Creature
   cairo_fill(cr);
   // Body with a radial sheen.
   BodyPath(cr, cx, cy, r);
-  cairo_pattern_t* p =
-      cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15);
   cairo_pattern_add_color_stop_rgba(p, 0, look.top.r, look.top.g, look.top.b, 1);
   cairo_pattern_add_color_stop_rgba(p, 1, look.bottom.r, look.bottom.g, look.bottom.b, 1);
   cairo_set_source(cr, p);

@@ -33,8 +33,7 @@ std::vector<BitmapFontSpec> GameFontSpecs() {
   };
 }
 
-void WriteGameFonts(const std::filesystem::path& embeddedRoot,
-                    const std::filesystem::path& diskRoot) {
+void WriteGameFonts(const std::filesystem::path& embeddedRoot, const std::filesystem::path& diskRoot) {
   for (const BitmapFontSpec& spec : GameFontSpecs()) {
     WriteBitmapFont(spec, embeddedRoot / "Fonts" / (spec.name + ".png"),
                     diskRoot / "Fonts" / (spec.name + ".ini"));

@@ -8,5 +8,4 @@
 
 std::vector<BitmapFontSpec> GameFontSpecs();
 // Writes Fonts/<name>.png under embeddedRoot and Fonts/<name>.ini under diskRoot.
-void WriteGameFonts(const std::filesystem::path& embeddedRoot,
-                    const std::filesystem::path& diskRoot);
+void WriteGameFonts(const std::filesystem::path& embeddedRoot, const std::filesystem::path& diskRoot);

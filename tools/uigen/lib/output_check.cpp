@@ -18,8 +18,7 @@ bool Owned(std::string_view path) {
 
 }  // namespace
 
-std::vector<std::string> CheckInterfaceOutputs(const fs::path& embeddedRoot,
-                                               const fs::path& diskRoot) {
+std::vector<std::string> CheckInterfaceOutputs(const fs::path& embeddedRoot, const fs::path& diskRoot) {
   std::vector<std::string> problems;
   int owned = 0;
   for (const AssetEntry& e : kAssetManifest) {
@@ -32,10 +31,9 @@ std::vector<std::string> CheckInterfaceOutputs(const fs::path& embeddedRoot,
       problems.push_back("missing or unreadable: " + file.string());
     } else if (e.width > 0 && (cairo_image_surface_get_width(s) != e.width ||
                                cairo_image_surface_get_height(s) != e.height)) {
-      problems.push_back(file.string() + " is " + std::to_string(cairo_image_surface_get_width(s)) +
-                         " x " + std::to_string(cairo_image_surface_get_height(s)) +
-                         ", the game needs " + std::to_string(e.width) + " x " +
-                         std::to_string(e.height));
+      problems.push_back(file.string() + " is " + std::to_string(cairo_image_surface_get_width(s)) + " x " +
+                         std::to_string(cairo_image_surface_get_height(s)) + ", the game needs " +
+                         std::to_string(e.width) + " x " + std::to_string(e.height));
     }
     if (e.group == AssetGroup::kFont && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
       // Every glyph window of the metrics file must lie inside its picture.
@@ -45,8 +43,8 @@ std::vector<std::string> CheckInterfaceOutputs(const fs::path& embeddedRoot,
         const FontMetrics m = ReadMetrics(ini);
         const int width = cairo_image_surface_get_width(s);
         for (int c = 32; c <= 126; ++c) {
-          if (m.present[c - 1] && (m.offsets[c - 1] < 0 || m.widths[c - 1] < 0 ||
-                                   m.offsets[c - 1] + m.widths[c - 1] > width)) {
+          if (m.present[c - 1] &&
+              (m.offsets[c - 1] < 0 || m.widths[c - 1] < 0 || m.offsets[c - 1] + m.widths[c - 1] > width)) {
             problems.push_back(ini.string() + ": glyph " + std::string(1, static_cast<char>(c)) +
                                " lies outside the picture");
           }

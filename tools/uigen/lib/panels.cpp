@@ -35,9 +35,7 @@ void DrawMenuInner(Canvas& c, const MenuBox& m, unsigned seed) {
   HeaderBand(c, well, m.header + 4);
 }
 
-void DrawMenuOuter(Canvas& c, const MenuBox& m) {
-  FramePlate(c, m.box, {m.box.Inset(kRing)});
-}
+void DrawMenuOuter(Canvas& c, const MenuBox& m) { FramePlate(c, m.box, {m.box.Inset(kRing)}); }
 
 void Save(const std::shared_ptr<Canvas>& c, const fs::path& dir, const std::string& name) {
   c->WritePng(dir / (name + ".png"));
@@ -103,11 +101,9 @@ void JeltPanel(const fs::path& dir) {
   BoxPath(bc, kTube.Inset(-1));
   cairo_clip(bc);
   SetLinearSource(bc, kTube.x, 0, kTube.x + kTube.w, 0,
-                  {{0, Hex(0x3fbf2a)}, {0.35, Hex(0x9cf05a)}, {0.7, Hex(0x74dd3e)},
-                   {1, Hex(0x2e9a22)}});
+                  {{0, Hex(0x3fbf2a)}, {0.35, Hex(0x9cf05a)}, {0.7, Hex(0x74dd3e)}, {1, Hex(0x2e9a22)}});
   cairo_paint(bc);
-  SetLinearSource(bc, 0, kTube.y, 0, kTube.y + kTube.h,
-                  {{0, Hex(0xffffff, 0.25)}, {1, Hex(0x0a4010, 0.3)}});
+  SetLinearSource(bc, 0, kTube.y, 0, kTube.y + kTube.h, {{0, Hex(0xffffff, 0.25)}, {1, Hex(0x0a4010, 0.3)}});
   cairo_paint(bc);
   std::mt19937 rng(41);
   std::uniform_real_distribution<double> ux(kTube.x + 10, kTube.x + kTube.w - 10);
@@ -138,10 +134,8 @@ void PuzzlePanel(const fs::path& dir) {
   const Box plate{6, 2, 788, 596, 28};
   const Box board{285, 60, 480, 480, 12};
   // Solved frames (110 x 110 colour rectangles) and the previews sit in these four slots.
-  const std::vector<Box> slots = {{35, 60, 110, 110, 12},
-                                  {160, 60, 110, 110, 12},
-                                  {35, 185, 110, 110, 12},
-                                  {160, 185, 110, 110, 12}};
+  const std::vector<Box> slots = {
+      {35, 60, 110, 110, 12}, {160, 60, 110, 110, 12}, {35, 185, 110, 110, 12}, {160, 185, 110, 110, 12}};
   const Box selector{16, 304, 246, 116, 18};  // group numbers over three pieces, arrows
 
   auto inner = Canvas::Create(800, 600);

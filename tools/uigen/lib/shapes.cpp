@@ -28,8 +28,7 @@ void FramePlate(Canvas& canvas, const Box& outer, const std::vector<Box>& holes)
     // Light bevel on the frame around the hole, dark edge at the hole itself.
     cairo_new_path(cr);
     BoxPath(cr, {h.x - 3, h.y - 3, h.w + 6, h.h + 6, h.r + 3});
-    SetLinearSource(cr, 0, h.y - 3, 0, h.y + h.h + 3,
-                    {{0, Hex(0x1a0a40, 0.6)}, {1, Hex(0xe8dcff, 0.75)}});
+    SetLinearSource(cr, 0, h.y - 3, 0, h.y + h.h + 3, {{0, Hex(0x1a0a40, 0.6)}, {1, Hex(0xe8dcff, 0.75)}});
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -94,8 +93,7 @@ void HeaderBand(Canvas& canvas, const Box& well, double height) {
   cairo_clip(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, well.x, well.y, well.w, height);
-  SetLinearSource(cr, 0, well.y, 0, well.y + height,
-                  {{0, Hex(0x5a34b8, 0.95)}, {1, Hex(0x45259a, 0.95)}});
+  SetLinearSource(cr, 0, well.y, 0, well.y + height, {{0, Hex(0x5a34b8, 0.95)}, {1, Hex(0x45259a, 0.95)}});
   cairo_fill(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, well.x, well.y + height);

@@ -33,9 +33,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 }
 
 const CreatureLook kLooks[] = {
-    {Hex(0xff9a9a), Hex(0xd81e2a)}, {Hex(0xb4ff7a), Hex(0x2f9e22)},
-    {Hex(0x9ad8ff), Hex(0x1f64d6)}, {Hex(0xffc46a), Hex(0xf06a10)},
-    {Hex(0xfff48a), Hex(0xe0a800)}, {Hex(0xffb0e0), Hex(0xe0409a)},
+    {Hex(0xff9a9a), Hex(0xd81e2a)}, {Hex(0xb4ff7a), Hex(0x2f9e22)}, {Hex(0x9ad8ff), Hex(0x1f64d6)},
+    {Hex(0xffc46a), Hex(0xf06a10)}, {Hex(0xfff48a), Hex(0xe0a800)}, {Hex(0xffb0e0), Hex(0xe0409a)},
     {Hex(0xd8aaff), Hex(0x7a34d0)},
 };
 
@@ -114,8 +113,7 @@ void StudioSplash(const fs::path& path) {
 void GameSplash(const fs::path& path) {
   auto c = Canvas::Create(800, 600);
   cairo_t* cr = c->Cr();
-  SetLinearSource(cr, 0, 0, 0, 600,
-                  {{0, Hex(0x3aa0f0)}, {0.6, Hex(0x9ee0ff)}, {1, Hex(0xd8f6ff)}});
+  SetLinearSource(cr, 0, 0, 0, 600, {{0, Hex(0x3aa0f0)}, {0.6, Hex(0x9ee0ff)}, {1, Hex(0xd8f6ff)}});
   cairo_paint(cr);
   // Sun rays from behind the title.
   cairo_save(cr);
@@ -199,6 +197,6 @@ void WriteStartup(const fs::path& /*embeddedRoot*/, const fs::path& diskRoot) {
   cairo_surface_t* word = cairo_image_surface_create_from_png((logo / "Loading.png").c_str());
   const int wordWidth = cairo_image_surface_get_width(word);
   cairo_surface_destroy(word);
-  WriteText(logo / "Logo.txt", PictureListText({{"Load_Bar_Frame.png", 88, 488},
-                                                {"Loading.png", 400 - wordWidth / 2, 558}}));
+  WriteText(logo / "Logo.txt",
+            PictureListText({{"Load_Bar_Frame.png", 88, 488}, {"Loading.png", 400 - wordWidth / 2, 558}}));
 }

@@ -14,5 +14,4 @@ struct ListedPicture {
 // Three lines per picture: "File=<name>", "X=<x>", "Y=<y>".
 std::string PictureListText(const std::vector<ListedPicture>& pictures);
 
-void WriteStartup(const std::filesystem::path& embeddedRoot,
-                  const std::filesystem::path& diskRoot);
+void WriteStartup(const std::filesystem::path& embeddedRoot, const std::filesystem::path& diskRoot);

@@ -32,8 +32,7 @@ void ApplyFontOptions(PangoContext* ctx) {
 }
 
 // A layout of the text in the display font; caller unrefs.
-PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double pixelSize,
-                        double letterSpacing) {
+PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double pixelSize, double letterSpacing) {
   PangoContext* ctx = pango_font_map_create_context(FontMap());
   ApplyFontOptions(ctx);
   if (cr != nullptr) pango_cairo_update_context(cr, ctx);
@@ -47,8 +46,8 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double pixelSize,
   pango_font_description_free(desc);
   if (letterSpacing != 0) {
     PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(
-                                      static_cast<int>(letterSpacing * PANGO_SCALE)));
+    pango_attr_list_insert(attrs,
+                           pango_attr_letter_spacing_new(static_cast<int>(letterSpacing * PANGO_SCALE)));
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
   }
@@ -133,8 +132,7 @@ namespace {
 void DrawLayers(Canvas& canvas, PangoLayout* layout, const TextStyle& style, double x, double y,
                 const Rgba& fillTop, const Rgba& fillBottom, const TextBox& box) {
   cairo_t* cr = canvas.Cr();
-  const double outlineAll =
-      style.outlineWidth + (style.outerOutline.a > 0 ? style.outerWidth : 0);
+  const double outlineAll = style.outlineWidth + (style.outerOutline.a > 0 ? style.outerWidth : 0);
   if (style.shadow.a > 0) {
     SoftShadow(
         canvas,
@@ -166,17 +164,16 @@ void DrawLayers(Canvas& canvas, PangoLayout* layout, const TextStyle& style, dou
 
 }  // namespace
 
-void DrawStyledText(Canvas& canvas, const std::string& text, double pixelSize,
-                    const TextStyle& style, double x, double y) {
+void DrawStyledText(Canvas& canvas, const std::string& text, double pixelSize, const TextStyle& style,
+                    double x, double y) {
   PangoLayout* layout = MakeLayout(canvas.Cr(), text, pixelSize, style.letterSpacing);
   const TextBox box = MeasureText(text, pixelSize, style.letterSpacing);
   DrawLayers(canvas, layout, style, x, y, style.fillTop, style.fillBottom, box);
   g_object_unref(layout);
 }
 
-void DrawRainbowText(Canvas& canvas, const std::string& text, double pixelSize,
-                     const TextStyle& style, double x, double y,
-                     const std::vector<std::pair<Rgba, Rgba>>& colours) {
+void DrawRainbowText(Canvas& canvas, const std::string& text, double pixelSize, const TextStyle& style,
+                     double x, double y, const std::vector<std::pair<Rgba, Rgba>>& colours) {
   // Shadow and outlines of the whole word first, so letters join cleanly, then each letter's
   // fill at its own place in the word.
   TextStyle frame = style;

@@ -26,12 +26,12 @@ struct TextStyle {
   Rgba fillTop{1, 1, 1, 1};
   Rgba fillBottom{1, 1, 1, 1};
   Rgba outline{0.16, 0.08, 0.28, 1};
-  double outlineWidth = 3;      // pixels outside the glyph edge
+  double outlineWidth = 3;        // pixels outside the glyph edge
   Rgba outerOutline{0, 0, 0, 0};  // drawn outside the outline when alpha > 0
   double outerWidth = 0;
   Rgba shadow{0, 0, 0, 0.45};
   double shadowDx = 0, shadowDy = 2, shadowBlur = 2;
-  double gloss = 0;             // white highlight over the upper half of the letters
+  double gloss = 0;  // white highlight over the upper half of the letters
   double letterSpacing = 0;
 };
 
@@ -39,14 +39,12 @@ struct TextStyle {
 double StyleMargin(const TextStyle& style);
 
 // Paints text with its layout top-left at (x, y).
-void DrawStyledText(Canvas& canvas, const std::string& text, double pixelSize,
-                    const TextStyle& style, double x, double y);
+void DrawStyledText(Canvas& canvas, const std::string& text, double pixelSize, const TextStyle& style,
+                    double x, double y);
 
 // Per-letter colours: letter i of the text gets fill colours[i % n] (top, bottom pairs).
-void DrawRainbowText(Canvas& canvas, const std::string& text, double pixelSize,
-                     const TextStyle& style, double x, double y,
-                     const std::vector<std::pair<Rgba, Rgba>>& colours);
+void DrawRainbowText(Canvas& canvas, const std::string& text, double pixelSize, const TextStyle& style,
+                     double x, double y, const std::vector<std::pair<Rgba, Rgba>>& colours);
 
 // The largest pixel size (down to 6) at which the styled text's ink fits maxW x maxH.
-double FitTextSize(const std::string& text, const TextStyle& style, double maxW, double maxH,
-                   double largest);
+double FitTextSize(const std::string& text, const TextStyle& style, double maxW, double maxH, double largest);

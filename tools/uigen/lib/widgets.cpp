@@ -28,8 +28,7 @@ const ButtonSpec kButtons[] = {
     {"Button_Tiny", 100, 30, 13, palette::kTealTop, palette::kTealBottom},
 };
 
-std::shared_ptr<Canvas> CandyButton(int w, int h, double radius, const Rgba& top,
-                                    const Rgba& bottom) {
+std::shared_ptr<Canvas> CandyButton(int w, int h, double radius, const Rgba& top, const Rgba& bottom) {
   auto c = Canvas::Create(w, h);
   const Box shape{2, 1.5, w - 4.0, h - 5.0, radius};
   SoftShadow(
@@ -52,8 +51,7 @@ std::shared_ptr<Canvas> CloseBox() {
     cairo_arc(k, 20, 19, 17, 0, 2 * M_PI);
   };
   SoftShadow(*c, circle, 0, 2, 2, Hex(0x12052a, 0.5));
-  CandyShape(*c, circle, 3, 2, 34, 34,
-             {palette::kRedTop, palette::kRedBottom, palette::kInk, 2.5, 0.55});
+  CandyShape(*c, circle, 3, 2, 34, 34, {palette::kRedTop, palette::kRedBottom, palette::kInk, 2.5, 0.55});
   cairo_new_path(cr);
   for (double s : {-1.0, 1.0}) {
     cairo_move_to(cr, 20 - 6.5, 19 - 6.5 * s);
@@ -76,8 +74,7 @@ std::shared_ptr<Canvas> SlideBar() {
   const Box groove{4, 9, 162, 12, 6};
   cairo_new_path(cr);
   BoxPath(cr, groove);
-  SetLinearSource(cr, 0, groove.y, 0, groove.y + groove.h,
-                  {{0, Hex(0x120a30)}, {1, Hex(0x3a2a78)}});
+  SetLinearSource(cr, 0, groove.y, 0, groove.y + groove.h, {{0, Hex(0x120a30)}, {1, Hex(0x3a2a78)}});
   cairo_fill_preserve(cr);
   SetSource(cr, Hex(0xd9c8ff, 0.9));
   cairo_set_line_width(cr, 2);
@@ -98,8 +95,7 @@ std::shared_ptr<Canvas> SlideKnob() {
     cairo_arc(k, 15, 14.5, 12, 0, 2 * M_PI);
   };
   SoftShadow(*c, circle, 0, 1.5, 1.5, Hex(0x12052a, 0.55));
-  CandyShape(*c, circle, 3, 2.5, 24, 24,
-             {palette::kGoldTop, palette::kGoldBottom, palette::kInk, 2.2, 0.7});
+  CandyShape(*c, circle, 3, 2.5, 24, 24, {palette::kGoldTop, palette::kGoldBottom, palette::kInk, 2.2, 0.7});
   return c;
 }
 
@@ -184,8 +180,7 @@ std::shared_ptr<Canvas> GoldStar(int size) {
   auto star = [&](cairo_t* k) { StarPath(k, h, h + size * 0.03, h * 0.92, h * 0.45, 5); };
   SoftShadow(*c, star, 0, 1.5, 1.5, Hex(0x12052a, 0.5));
   cairo_set_line_join(c->Cr(), CAIRO_LINE_JOIN_ROUND);
-  CandyShape(*c, star, 0, 0, size, size,
-             {palette::kGoldTop, palette::kGoldBottom, Hex(0x7a3a00), 2.2, 0.55});
+  CandyShape(*c, star, 0, 0, size, size, {palette::kGoldTop, palette::kGoldBottom, Hex(0x7a3a00), 2.2, 0.55});
   return c;
 }
 
@@ -207,9 +202,8 @@ std::shared_ptr<Canvas> PadLock() {
   cairo_stroke(cr);
   // Body.
   const Box body{6, 18, 28, 19, 5};
-  CandyShape(
-      *c, [&](cairo_t* k) { BoxPath(k, body); }, body.x, body.y, body.w, body.h,
-      {palette::kGoldTop, palette::kGoldBottom, palette::kInk, 2.4, 0.5});
+  CandyShape(*c, [&](cairo_t* k) { BoxPath(k, body); }, body.x, body.y, body.w, body.h,
+             {palette::kGoldTop, palette::kGoldBottom, palette::kInk, 2.4, 0.5});
   cairo_new_path(cr);
   cairo_arc(cr, 20, 25.5, 2.8, 0, 2 * M_PI);
   cairo_move_to(cr, 20, 26);
@@ -241,8 +235,7 @@ std::shared_ptr<Canvas> Arrow(double angleDeg) {
   };
   cairo_set_line_join(c->Cr(), CAIRO_LINE_JOIN_ROUND);
   SoftShadow(*c, path, 0, 1.5, 1.5, Hex(0x12052a, 0.5));
-  CandyShape(*c, path, 3, 3, 34, 34,
-             {palette::kGoldTop, palette::kOrangeBottom, palette::kInk, 2.6, 0.55});
+  CandyShape(*c, path, 3, 3, 34, 34, {palette::kGoldTop, palette::kOrangeBottom, palette::kInk, 2.6, 0.55});
   return c;
 }
 

@@ -3,5 +3,4 @@
 
 #include <filesystem>
 
-void WriteWidgets(const std::filesystem::path& embeddedRoot,
-                  const std::filesystem::path& diskRoot);
+void WriteWidgets(const std::filesystem::path& embeddedRoot, const std::filesystem::path& diskRoot);

@@ -69,9 +69,8 @@ TextBox ReferenceInk(const std::string& text, double size, double spacing) {
 }
 
 const std::vector<std::pair<Rgba, Rgba>> kPieceColours = {
-    {Hex(0xff8a8a), Hex(0xd81e2a)}, {Hex(0xa8f56a), Hex(0x2fa024)},
-    {Hex(0x8ad8ff), Hex(0x1f64d6)}, {Hex(0xffc46a), Hex(0xf06a10)},
-    {Hex(0xfff48a), Hex(0xf2b400)}, {Hex(0xffa8dc), Hex(0xe0409a)},
+    {Hex(0xff8a8a), Hex(0xd81e2a)}, {Hex(0xa8f56a), Hex(0x2fa024)}, {Hex(0x8ad8ff), Hex(0x1f64d6)},
+    {Hex(0xffc46a), Hex(0xf06a10)}, {Hex(0xfff48a), Hex(0xf2b400)}, {Hex(0xffa8dc), Hex(0xe0409a)},
     {Hex(0xd2a2ff), Hex(0x7a34d0)},
 };
 
@@ -108,8 +107,7 @@ std::shared_ptr<Canvas> RenderWord(const WordSpec& spec, WordLook look) {
   const TextBox ink = ReferenceInk(spec.text, size, style.letterSpacing);
   const int inkWidth = static_cast<int>(std::ceil(ink.inkW + 2 * margin));
   const int w = spec.width > 0 ? std::clamp(inkWidth, spec.width, widest) : inkWidth;
-  const int h =
-      spec.height > 0 ? spec.height : static_cast<int>(std::ceil(ink.inkH + 2 * margin));
+  const int h = spec.height > 0 ? spec.height : static_cast<int>(std::ceil(ink.inkH + 2 * margin));
   auto canvas = Canvas::Create(w, h);
   // The shadow falls downwards, so the ink sits a little above the centre.
   const double x = std::round((w - ink.inkW) / 2 - ink.inkX);
@@ -180,7 +178,7 @@ std::vector<WordSpec> LargeTexts() {
       {"Text_Large_Puzzle", "Puzzle", 130, h},
       {"Text_Large_Bonus", "Bonus", 0, h},
       {"Text_Large_Relax", "Relax", 120, h},
-      {"Text_Large_Level", "Level", 98, h},  // the level number follows at x + 100
+      {"Text_Large_Level", "Level", 98, h},           // the level number follows at x + 100
       {"Text_Large_Scrambles", "Scrambles", 190, h},  // stars follow at x + 195
       {"Text_Large_Hint", "Hint", 0, h},
       {"Text_Large_Menu", "Menu", 0, h},

@@ -11,10 +11,10 @@
 #include "lib/text.h"
 
 struct WordSpec {
-  std::string name;  // file name without ".png"
-  std::string text;  // may hold "\n" for a two-line banner
-  int width = 0;     // canvas width; 0 = fit the ink
-  int height = 0;    // canvas height; 0 = fit the ink
+  std::string name;          // file name without ".png"
+  std::string text;          // may hold "\n" for a two-line banner
+  int width = 0;             // canvas width; 0 = fit the ink
+  int height = 0;            // canvas height; 0 = fit the ink
   Rgba fillTop{0, 0, 0, 0};  // overrides the look's fill when its alpha is above 0
   Rgba fillBottom{0, 0, 0, 0};
   double size = 0;  // pixel size to start from instead of the look's usual one

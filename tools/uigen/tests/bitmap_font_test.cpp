@@ -1,9 +1,10 @@
+#include "lib/bitmap_font.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "lib/bitmap_font.h"
 #include "lib/fonts.h"
 #include "lib/metrics_reader.h"
 #include "lib/text.h"
@@ -78,8 +79,8 @@ TEST(GameFonts, SameSpecGivesTheSamePixels) {
   ASSERT_EQ(a.picture->Width(), b.picture->Width());
   cairo_surface_flush(a.picture->Surface());
   cairo_surface_flush(b.picture->Surface());
-  const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(a.picture->Surface())) *
-                       a.picture->Height();
+  const size_t bytes =
+      static_cast<size_t>(cairo_image_surface_get_stride(a.picture->Surface())) * a.picture->Height();
   EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.picture->Surface()),
                         cairo_image_surface_get_data(b.picture->Surface()), bytes),
             0);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,8 +55,7 @@ TEST_F(GeneratedOutputs, CheckCatchesMissingAndMisSizedPictures) {
   // A glyph window running past the font picture's right edge.
   std::ofstream(copy / "disk/Fonts/Numbers.ini", std::ios::binary) << "[Numbers]\n0=[0, 99999]\n";
 
-  const std::vector<std::string> problems =
-      CheckInterfaceOutputs(copy / "embedded", copy / "disk");
+  const std::vector<std::string> problems = CheckInterfaceOutputs(copy / "embedded", copy / "disk");
   fs::remove_all(copy);
   ASSERT_EQ(problems.size(), 3u);
   for (const char* expected :
