@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lib/art_catalogue.h"
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 #include "shell/asset_manifest.h"
 
 int main(int argc, char** argv) {
@@ -27,11 +27,10 @@ int main(int argc, char** argv) {
         throw std::runtime_error("wrong size for " + std::string(entry.name));
       }
       const std::filesystem::path path = root / std::string(AssetPath(entry));
-      std::filesystem::create_directories(path.parent_path());
       if (entry.kind == AssetKind::kJpg) {
-        picture->WriteJpeg(path.string(), kJpegQuality);
+        picture->WriteJpeg(path, kJpegQuality);
       } else {
-        picture->WritePng(path.string());
+        picture->WritePng(path);
       }
       ++written;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 #include "lib/metrics_reader.h"
 #include "lib/palette.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 #include "shell/asset_manifest.h"
 
 inline constexpr int kJpegQuality = 92;

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kItem = 50;
 
-void Outline(cairo_t* cr, const Rgb& c, double width) {
-  SetColour(cr, c);
+void Outline(cairo_t* cr, const Rgba& c, double width) {
+  SetSource(cr, c);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -27,19 +27,19 @@ std::shared_ptr<Canvas> DrawBlankItem() {
   // A smooth stone block: inert, grey, clearly not a piece.
   auto c = Canvas::Create(kItem, kItem);
   cairo_t* cr = c->Cr();
-  RoundedRect(cr, 3, 4, 44, 44, 9);
+  RoundedRectPath(cr, 3, 4, 44, 44, 9);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
   cairo_fill(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 46);
   AddStop(p, 0, Hex(0xc9ced8));
   AddStop(p, 1, Hex(0x7d8596));
   cairo_set_source(cr, p);
-  RoundedRect(cr, 3, 2, 44, 44, 9);
+  RoundedRectPath(cr, 3, 2, 44, 44, 9);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   Outline(cr, Hex(0x4b5262), 2);
   // Bevel and a couple of cracks.
-  RoundedRect(cr, 8, 7, 34, 34, 6);
+  RoundedRectPath(cr, 8, 7, 34, 34, 6);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -62,16 +62,16 @@ std::shared_ptr<Canvas> DrawBombItem() {
   // Fuse cap and fuse.
   cairo_move_to(cr, 32, 13);
   cairo_curve_to(cr, 35, 6, 40, 5, 42, 8);
-  SetColour(cr, Hex(0x8a6a3a));
+  SetSource(cr, Hex(0x8a6a3a));
   cairo_set_line_width(cr, 2.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 30, 15);
   cairo_rotate(cr, 0.6);
-  RoundedRect(cr, -5, -4, 10, 8, 2);
+  RoundedRectPath(cr, -5, -4, 10, 8, 2);
   cairo_restore(cr);
-  SetColour(cr, Hex(0x5a6070));
+  SetSource(cr, Hex(0x5a6070));
   cairo_fill(cr);
   // Body.
   cairo_pattern_t* p = cairo_pattern_create_radial(18, 21, 2, 23, 28, 19);
@@ -86,10 +86,10 @@ std::shared_ptr<Canvas> DrawBombItem() {
   Gloss(cr, 18, 20, 7, 4, 0.55);
   // Spark.
   StarPath(cr, 43, 7, 6.5, 2.5, 6);
-  SetColour(cr, Hex(0xffb020));
+  SetSource(cr, Hex(0xffb020));
   cairo_fill(cr);
-  StarPath(cr, 43, 7, 3.5, 1.5, 6, 0.3);
-  SetColour(cr, Hex(0xfff6a0));
+  StarPath(cr, 43, 7, 3.5, 1.5, 6, 0.3 * 180 / M_PI);  // turned 0.3 radians against the outer spark
+  SetSource(cr, Hex(0xfff6a0));
   cairo_fill(cr);
   return c;
 }
@@ -106,26 +106,26 @@ std::shared_ptr<Canvas> DrawTntItem() {
     AddStop(p, 0.35, Hex(0xf04a4a));
     AddStop(p, 1, Hex(0x8a1018));
     cairo_set_source(cr, p);
-    RoundedRect(cr, x, 12, 12, 33, 3);
+    RoundedRectPath(cr, x, 12, 12, 33, 3);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     Outline(cr, Hex(0x4a060c), 1.2);
-    Ellipse(cr, x + 6, 12.5, 5.2, 2.0);
-    SetColour(cr, Hex(0xe9c89a));
+    EllipsePath(cr, x + 6, 12.5, 5.2, 2.0);
+    SetSource(cr, Hex(0xe9c89a));
     cairo_fill(cr);
   }
   // Fuse.
   cairo_move_to(cr, 25, 12);
   cairo_curve_to(cr, 25, 6, 31, 4, 35, 6);
-  SetColour(cr, Hex(0x3a2a1a));
+  SetSource(cr, Hex(0x3a2a1a));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   StarPath(cr, 37, 6, 5.5, 2.2, 6);
-  SetColour(cr, Hex(0xffb020));
+  SetSource(cr, Hex(0xffb020));
   cairo_fill(cr);
   // Label band.
-  RoundedRect(cr, 5, 23, 40, 13, 2);
-  SetColour(cr, Hex(0xfff1c8));
+  RoundedRectPath(cr, 5, 23, 40, 13, 2);
+  SetSource(cr, Hex(0xfff1c8));
   cairo_fill_preserve(cr);
   Outline(cr, Hex(0x4a060c), 1.2);
   TextStyle label;
@@ -156,7 +156,7 @@ std::shared_ptr<Canvas> DrawRainbowItem() {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r + 2, a0, a1);
     cairo_close_path(cr);
-    SetColour(cr, kRainbowPalette[i]);
+    SetSource(cr, kRainbowPalette[i]);
     cairo_fill(cr);
   }
   cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 6, cy - 7, 2, cx, cy, r);
@@ -241,11 +241,11 @@ std::shared_ptr<Canvas> DrawLockItem() {
       const bool along = (i % 2 == 0);
       const double rx = (horizontal == along) ? 4.6 : 2.4;
       const double ry = (horizontal == along) ? 2.4 : 4.6;
-      Ellipse(cr, x, y, rx, ry);
+      EllipsePath(cr, x, y, rx, ry);
       cairo_set_source_rgba(cr, 0.12, 0.13, 0.18, 0.85);
       cairo_set_line_width(cr, 3.2);
       cairo_stroke(cr);
-      Ellipse(cr, x, y, rx, ry);
+      EllipsePath(cr, x, y, rx, ry);
       cairo_set_source_rgba(cr, 0.82, 0.85, 0.92, 0.95);
       cairo_set_line_width(cr, 1.6);
       cairo_stroke(cr);
@@ -263,7 +263,7 @@ std::shared_ptr<Canvas> DrawLockItem() {
   cairo_set_source_rgb(cr, 0.85, 0.87, 0.92);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  RoundedRect(cr, 18, 38.5, 14, 10.5, 2.5);
+  RoundedRectPath(cr, 18, 38.5, 14, 10.5, 2.5);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 38.5, 0, 49);
   AddStop(p, 0, Hex(0xffe070));
   AddStop(p, 1, Hex(0xd08a10));
@@ -286,7 +286,7 @@ std::shared_ptr<Canvas> DrawHighlight() {
   cairo_t* cr = c->Cr();
   for (int i = 0; i < 6; ++i) {
     const double inset = 1 + i * 1.2;
-    RoundedRect(cr, inset, inset, 60 - 2 * inset, 60 - 2 * inset, 12 - i);
+    RoundedRectPath(cr, inset, inset, 60 - 2 * inset, 60 - 2 * inset, 12 - i);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
     cairo_fill(cr);
   }
@@ -294,10 +294,10 @@ std::shared_ptr<Canvas> DrawHighlight() {
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
   cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.05);
   cairo_set_source(cr, p);
-  RoundedRect(cr, 8, 8, 44, 44, 8);
+  RoundedRectPath(cr, 8, 8, 44, 44, 8);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  RoundedRect(cr, 2.5, 2.5, 55, 55, 11);
+  RoundedRectPath(cr, 2.5, 2.5, 55, 55, 11);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
@@ -317,7 +317,7 @@ std::shared_ptr<Canvas> DrawFlare() {
   cairo_pattern_destroy(glow);
   // Four long rays and four short ones.
   for (int i = 0; i < 2; ++i) {
-    StarPath(cr, 32, 32, i == 0 ? 31 : 20, 2.2, 4, i * M_PI / 4);
+    StarPath(cr, 32, 32, i == 0 ? 31 : 20, 2.2, 4, i * 45.0);
     cairo_set_source_rgba(cr, 1, 1, 1, i == 0 ? 0.85 : 0.6);
     cairo_fill(cr);
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 
 // Board items, 50 x 50.
 std::shared_ptr<Canvas> DrawBlankItem();

@@ -92,20 +92,20 @@ constexpr Droplet kDroplets[] = {
 
 void DrawDroplet(cairo_t* cr, int colour, double x, double y, double r, double angle, double stretch,
                  double alpha) {
-  const Rgb base = colour == 8 ? kRainbowPalette[int(std::fabs(angle)) / 7 % 7] : WimselColour(colour);
+  const Rgba base = colour == 8 ? kRainbowPalette[int(std::fabs(angle)) / 7 % 7] : WimselColour(colour);
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle * M_PI / 180);
   // A drop pulled into a teardrop along its flight.
   cairo_pattern_t* p = cairo_pattern_create_radial(-r * 0.3, -r * 0.3, r * 0.1, 0, 0, r * 1.1);
-  AddStop(p, 0, base.Lighter(0.6), alpha);
+  AddStop(p, 0, Lighter(base, 0.6), alpha);
   AddStop(p, 0.5, base, alpha);
-  AddStop(p, 1, base.Darker(0.35), alpha);
+  AddStop(p, 1, Darker(base, 0.35), alpha);
   cairo_set_source(cr, p);
-  Ellipse(cr, -r * (stretch - 1) * 0.5, 0, r * stretch, r);
+  EllipsePath(cr, -r * (stretch - 1) * 0.5, 0, r * stretch, r);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  Ellipse(cr, -r * 0.1, -r * 0.4, r * 0.35, r * 0.25);
+  EllipsePath(cr, -r * 0.1, -r * 0.4, r * 0.35, r * 0.25);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.8 * alpha);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -141,10 +141,10 @@ void DrawPopFrame(cairo_t* cr, int colour, int frame) {
       cairo_line_to(cr, cx + r * wobble * std::cos(a), cy + r * wobble * std::sin(a));
     }
     cairo_close_path(cr);
-    const Rgb base = colour == 8 ? Hex(0xd8c8ff) : WimselColour(colour);
+    const Rgba base = colour == 8 ? Hex(0xd8c8ff) : WimselColour(colour);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 2, cx, cy, r * 1.2);
-    AddStop(p, 0, base.Lighter(0.85), alpha);
-    AddStop(p, 0.55, base.Lighter(0.3), alpha);
+    AddStop(p, 0, Lighter(base, 0.85), alpha);
+    AddStop(p, 0.55, Lighter(base, 0.3), alpha);
     AddStop(p, 1, base, alpha * 0.6);
     cairo_set_source(cr, p);
     cairo_fill(cr);

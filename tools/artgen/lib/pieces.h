@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 
 // Idle strips: 7 frames of 60 x 60; frames 0 to 5 loop seamlessly, frame 6 repeats
 // frame 0. Sets 1 to 9 are nine different behaviours.

@@ -6,10 +6,10 @@
 
 namespace {
 
-const Rgb kInk = Hex(0x1e1428);
+const Rgba kInk = Hex(0x1e1428);
 
-void Stroke(cairo_t* cr, const Rgb& c, double width) {
-  SetColour(cr, c);
+void Stroke(cairo_t* cr, const Rgba& c, double width) {
+  SetSource(cr, c);
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -36,7 +36,7 @@ void HandPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void DrawGlove(cairo_t* cr, const Rgb& light, const Rgb& dark) {
+void DrawGlove(cairo_t* cr, const Rgba& light, const Rgba& dark) {
   cairo_save(cr);
   // The outline's top edge lands on the top of pixel (13, 8).
   cairo_translate(cr, 13.5, 8.9);
@@ -64,11 +64,11 @@ void DrawGlove(cairo_t* cr, const Rgb& light, const Rgb& dark) {
   cairo_line_to(cr, 4.5, 21);
   Stroke(cr, kInk, 1.2);
   // Cuff.
-  RoundedRect(cr, 1, 37, 17, 6, 2.5);
-  SetColour(cr, dark.Darker(0.1));
+  RoundedRectPath(cr, 1, 37, 17, 6, 2.5);
+  SetSource(cr, Darker(dark, 0.1));
   cairo_fill_preserve(cr);
   Stroke(cr, kInk, 1.5);
-  Ellipse(cr, -1.5, 3.5, 1.5, 2.2);
+  EllipsePath(cr, -1.5, 3.5, 1.5, 2.2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -86,7 +86,7 @@ std::shared_ptr<Canvas> HandHolding(const std::shared_ptr<Canvas>& item) {
   return c;
 }
 
-void MetalFill(cairo_t* cr, double y0, double y1, const Rgb& light, const Rgb& mid, const Rgb& dark) {
+void MetalFill(cairo_t* cr, double y0, double y1, const Rgba& light, const Rgba& mid, const Rgba& dark) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   AddStop(p, 0, light);
   AddStop(p, 0.45, mid);
@@ -96,9 +96,9 @@ void MetalFill(cairo_t* cr, double y0, double y1, const Rgb& light, const Rgb& m
   cairo_pattern_destroy(p);
 }
 
-const Rgb kGoldLight = Hex(0xfff3a0);
-const Rgb kGold = Hex(0xf4b91c);
-const Rgb kGoldDark = Hex(0xa8640a);
+const Rgba kGoldLight = Hex(0xfff3a0);
+const Rgba kGold = Hex(0xf4b91c);
+const Rgba kGoldDark = Hex(0xa8640a);
 
 }  // namespace
 
@@ -128,7 +128,7 @@ std::shared_ptr<Canvas> DrawMedal() {
     cairo_line_to(cr, side == 0 ? 18 : 11, 26);
     cairo_line_to(cr, side == 0 ? 10 : 19, 26);
     cairo_close_path(cr);
-    SetColour(cr, side == 0 ? Hex(0x2f78e8) : Hex(0xe8303f));
+    SetSource(cr, side == 0 ? Hex(0x2f78e8) : Hex(0xe8303f));
     cairo_fill_preserve(cr);
     Stroke(cr, kInk, 1);
   }
@@ -137,11 +137,11 @@ std::shared_ptr<Canvas> DrawMedal() {
   MetalFill(cr, 24, 48, kGoldLight, kGold, kGoldDark);
   Stroke(cr, Hex(0x6a3a00), 1.4);
   cairo_arc(cr, 14.5, 36, 9, 0, 2 * M_PI);
-  SetColour(cr, kGoldDark, 0.6);
+  SetSource(cr, kGoldDark, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   StarPath(cr, 14.5, 36.5, 6.5, 2.8, 5);
-  SetColour(cr, Hex(0xfff8d0));
+  SetSource(cr, Hex(0xfff8d0));
   cairo_fill(cr);
   return c;
 }
@@ -183,11 +183,11 @@ std::shared_ptr<Canvas> DrawCup() {
   for (int side = -1; side <= 1; side += 2) {
     cairo_new_path(cr);
     cairo_arc(cr, 35 + side * 21, 16, 8, 0, 2 * M_PI);
-    SetColour(cr, kInk);
+    SetSource(cr, kInk);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     cairo_arc(cr, 35 + side * 21, 16, 8, 0, 2 * M_PI);
-    SetColour(cr, kGold);
+    SetSource(cr, kGold);
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
   }
@@ -207,21 +207,21 @@ std::shared_ptr<Canvas> DrawCup() {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   Stroke(cr, Hex(0x5a3000), 1.5);
-  Ellipse(cr, 35, 4.5, 20, 2.5);
-  SetColour(cr, kGoldDark);
+  EllipsePath(cr, 35, 4.5, 20, 2.5);
+  SetSource(cr, kGoldDark);
   cairo_fill(cr);
   // Stem and base.
   cairo_rectangle(cr, 31, 36, 8, 10);
   MetalFill(cr, 36, 46, kGoldLight, kGold, kGoldDark);
   Stroke(cr, Hex(0x5a3000), 1.2);
-  RoundedRect(cr, 20, 46, 30, 11, 3);
+  RoundedRectPath(cr, 20, 46, 30, 11, 3);
   MetalFill(cr, 46, 57, Hex(0x9a5c3a), Hex(0x6e3a20), Hex(0x3e1e10));
   Stroke(cr, Hex(0x2a1208), 1.3);
-  RoundedRect(cr, 27, 49, 16, 5, 1);
-  SetColour(cr, kGold);
+  RoundedRectPath(cr, 27, 49, 16, 5, 1);
+  SetSource(cr, kGold);
   cairo_fill(cr);
   StarPath(cr, 35, 18, 7.5, 3.2, 5);
-  SetColour(cr, Hex(0xfff8d0));
+  SetSource(cr, Hex(0xfff8d0));
   cairo_fill(cr);
   return c;
 }
@@ -231,7 +231,7 @@ std::shared_ptr<Canvas> DrawStopWatch() {
   cairo_t* cr = c->Cr();
   const double cx = 69, cy = 87, r = 58;
   // Crown and side button.
-  RoundedRect(cr, 58, 4, 22, 12, 4);
+  RoundedRectPath(cr, 58, 4, 22, 12, 4);
   MetalFill(cr, 4, 16, Hex(0xf0f2f8), Hex(0xa8b0c0), Hex(0x606a80));
   Stroke(cr, kInk, 2);
   cairo_rectangle(cr, 63, 14, 12, 14);
@@ -240,7 +240,7 @@ std::shared_ptr<Canvas> DrawStopWatch() {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, M_PI / 4);
-  RoundedRect(cr, -6, -r - 12, 12, 12, 3);
+  RoundedRectPath(cr, -6, -r - 12, 12, 12, 3);
   cairo_restore(cr);
   MetalFill(cr, 20, 50, Hex(0xf0f2f8), Hex(0xa8b0c0), Hex(0x606a80));
   Stroke(cr, kInk, 2);
@@ -281,7 +281,7 @@ std::shared_ptr<Canvas> DrawStopWatch() {
   cairo_line_to(cr, cx + 38 * std::sin(0.7), cy - 38 * std::cos(0.7));
   Stroke(cr, Hex(0xe8303f), 2.5);
   cairo_arc(cr, cx, cy, 4.5, 0, 2 * M_PI);
-  SetColour(cr, kInk);
+  SetSource(cr, kInk);
   cairo_fill(cr);
   // Glass shine.
   Gloss(cr, cx - 14, cy - 28, 26, 12, 0.55);

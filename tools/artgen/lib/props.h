@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 
 // Pointers (50 x 50). The pointing hand's fingertip is at pixel (13, 8).
 std::shared_ptr<Canvas> DrawHand();

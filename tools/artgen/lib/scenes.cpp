@@ -33,8 +33,8 @@ void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
 }
 
 // A hill line across the scene as a sum of slow waves, filled down to the bottom.
-void Hill(cairo_t* cr, double base, double amp, double phase, double freq, const Rgb& top, const Rgb& bottom,
-          double width) {
+void Hill(cairo_t* cr, double base, double amp, double phase, double freq, const Rgba& top,
+          const Rgba& bottom, double width) {
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 600);
   for (int x = 0; x <= int(width); x += 4) {
@@ -57,14 +57,14 @@ double HillY(double x, double base, double amp, double phase, double freq) {
 }
 
 // A round lollipop tree standing on a hill.
-void Tree(cairo_t* cr, double x, double ground, double size, const Rgb& crown) {
+void Tree(cairo_t* cr, double x, double ground, double size, const Rgba& crown) {
   cairo_rectangle(cr, x - size * 0.08, ground - size * 1.2, size * 0.16, size * 1.2);
-  SetColour(cr, Hex(0x9a7a6a));
+  SetSource(cr, Hex(0x9a7a6a));
   cairo_fill(cr);
   cairo_arc(cr, x, ground - size * 1.35, size * 0.55, 0, 2 * M_PI);
   cairo_pattern_t* p = cairo_pattern_create_radial(x - size * 0.2, ground - size * 1.55, size * 0.1, x,
                                                    ground - size * 1.35, size * 0.6);
-  AddStop(p, 0, crown.Lighter(0.35));
+  AddStop(p, 0, Lighter(crown, 0.35));
   AddStop(p, 1, crown);
   cairo_set_source(cr, p);
   cairo_fill(cr);
@@ -72,20 +72,20 @@ void Tree(cairo_t* cr, double x, double ground, double size, const Rgb& crown) {
 }
 
 void Panel(cairo_t* cr, double x, double y, double w, double h) {
-  RoundedRect(cr, x + 4, y + 6, w, h, 26);
+  RoundedRectPath(cr, x + 4, y + 6, w, h, 26);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
   cairo_fill(cr);
-  RoundedRect(cr, x, y, w, h, 26);
+  RoundedRectPath(cr, x, y, w, h, 26);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   AddStop(p, 0, Hex(0x7a4fd0));
   AddStop(p, 1, Hex(0x4a2a98));
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  SetColour(cr, Hex(0xffd64a));
+  SetSource(cr, Hex(0xffd64a));
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  RoundedRect(cr, x + 8, y + 8, w - 16, h - 16, 20);
+  RoundedRectPath(cr, x + 8, y + 8, w - 16, h - 16, 20);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -130,18 +130,18 @@ std::shared_ptr<Canvas> DrawBackdropScene() {
   Hill(cr, 430, 35, 2.1, 0.008, Hex(0x9fd4a4), Hex(0x86c090), kWidth);
   for (int i = 0; i < 16; ++i) {
     const double x = 30 + i * 68 + random.Range(-18, 18);
-    const Rgb crowns[] = {Hex(0xf59ab8), Hex(0x9ed86a), Hex(0xffc870), Hex(0xb4a0ee)};
+    const Rgba crowns[] = {Hex(0xf59ab8), Hex(0x9ed86a), Hex(0xffc870), Hex(0xb4a0ee)};
     Tree(cr, x, HillY(x, 430, 35, 2.1, 0.008) + 8, random.Range(22, 34),
-         crowns[i % 4].Mix(Hex(0xa0c8a0), 0.25));
+         Mix(crowns[i % 4], Hex(0xa0c8a0), 0.25));
   }
   Hill(cr, 500, 30, 4.0, 0.005, Hex(0x84c878), Hex(0x5aa860), kWidth);
   // Flowers dotted over the nearest hill.
   for (int i = 0; i < 90; ++i) {
     const double x = random.Range(0, kWidth);
     const double y = HillY(x, 500, 30, 4.0, 0.005) + random.Range(10, 110);
-    const Rgb petals[] = {Hex(0xffffff), Hex(0xffe27a), Hex(0xff9ac8), Hex(0xc0a8ff)};
+    const Rgba petals[] = {Hex(0xffffff), Hex(0xffe27a), Hex(0xff9ac8), Hex(0xc0a8ff)};
     cairo_arc(cr, x, y, random.Range(1.6, 3.2), 0, 2 * M_PI);
-    SetColour(cr, petals[i % 4], 0.85);
+    SetSource(cr, petals[i % 4], 0.85);
     cairo_fill(cr);
   }
   // Gentle bokeh circles keep the scene lively but quiet.
@@ -187,7 +187,7 @@ std::shared_ptr<Canvas> DrawSlime() {
   cairo_set_source(cr, body);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(body);
-  SetColour(cr, Hex(0x2a6a12));
+  SetSource(cr, Hex(0x2a6a12));
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   // Opaque shine and bubbles, lighter green rather than see-through white.
@@ -202,10 +202,10 @@ std::shared_ptr<Canvas> DrawSlime() {
     const double y = kCy + kB * d * std::sin(a);
     const double r = random.Range(3, 9);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetColour(cr, Hex(0x9ae860));
+    SetSource(cr, Hex(0x9ae860));
     cairo_fill(cr);
     cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.35, 0, 2 * M_PI);
-    SetColour(cr, Hex(0xf0ffd8));
+    SetSource(cr, Hex(0xf0ffd8));
     cairo_fill(cr);
   }
   return c;
@@ -214,7 +214,7 @@ std::shared_ptr<Canvas> DrawSlime() {
 std::shared_ptr<Canvas> DrawLoadBar() {
   auto c = Canvas::Create(600, 60);
   cairo_t* cr = c->Cr();
-  RoundedRect(cr, 3, 6, 594, 48, 24);
+  RoundedRectPath(cr, 3, 6, 594, 48, 24);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 600, 0);
   AddStop(p, 0, Hex(0xff5fa8));
   AddStop(p, 0.5, Hex(0xb45cf0));
@@ -235,10 +235,10 @@ std::shared_ptr<Canvas> DrawLoadBar() {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
   cairo_fill(cr);
   cairo_restore(cr);
-  SetColour(cr, Hex(0x2a1450));
+  SetSource(cr, Hex(0x2a1450));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  RoundedRect(cr, 16, 11, 568, 14, 7);
+  RoundedRectPath(cr, 16, 11, 568, 14, 7);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
   cairo_fill(cr);
   return c;
@@ -316,7 +316,7 @@ std::shared_ptr<Canvas> DrawLogoLarge() {
 std::shared_ptr<Canvas> DrawLogoSmall() {
   auto c = Canvas::Create(320, 120);
   cairo_t* cr = c->Cr();
-  RoundedRect(cr, 2, 2, 316, 116, 24);
+  RoundedRectPath(cr, 2, 2, 316, 116, 24);
   cairo_save(cr);
   cairo_clip(cr);
   LogoBackground(cr, 320, 120, 99);
@@ -385,9 +385,9 @@ std::shared_ptr<Canvas> DrawExitPicture() {
   cairo_curve_to(cr, 6, 17, 9, 13, 7, 8);
   cairo_close_path(cr);
   cairo_restore(cr);
-  SetColour(cr, Hex(0x7ac8ff));
+  SetSource(cr, Hex(0x7ac8ff));
   cairo_fill_preserve(cr);
-  SetColour(cr, Hex(0x1a4a90));
+  SetSource(cr, Hex(0x1a4a90));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   return c;

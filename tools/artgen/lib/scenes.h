@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 
 // The 1100 x 600 backdrop scene; the game shows it as two 550-wide halves.
 std::shared_ptr<Canvas> DrawBackdropScene();

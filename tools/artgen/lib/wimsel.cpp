@@ -31,8 +31,8 @@ void FillBody(cairo_t* cr, int colour, double r, double glow) {
     cairo_pattern_t* bands = cairo_pattern_create_linear(-r, -r, r, r);
     const int n = int(std::size(kRainbowPalette));
     for (int i = 0; i < n; ++i) {
-      AddStop(bands, (i + 0.15) / n, kRainbowPalette[i].Lighter(glow * 0.5));
-      AddStop(bands, (i + 0.85) / n, kRainbowPalette[i].Lighter(glow * 0.5));
+      AddStop(bands, (i + 0.15) / n, Lighter(kRainbowPalette[i], glow * 0.5));
+      AddStop(bands, (i + 0.85) / n, Lighter(kRainbowPalette[i], glow * 0.5));
     }
     cairo_set_source(cr, bands);
     cairo_paint(cr);
@@ -48,18 +48,18 @@ void FillBody(cairo_t* cr, int colour, double r, double glow) {
     cairo_restore(cr);
     return;
   }
-  const Rgb base = WimselColour(colour).Lighter(glow * 0.5);
+  const Rgba base = Lighter(WimselColour(colour), glow * 0.5);
   cairo_pattern_t* p = cairo_pattern_create_radial(-r * 0.3, -r * 0.35, r * 0.1, 0, 0, r * 1.05);
-  AddStop(p, 0, base.Lighter(0.55));
+  AddStop(p, 0, Lighter(base, 0.55));
   AddStop(p, 0.45, base);
-  AddStop(p, 1, base.Darker(0.38));
+  AddStop(p, 1, Darker(base, 0.38));
   cairo_set_source(cr, p);
   BodyPath(cr, r);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
 
-Rgb OutlineColour(int colour) { return colour == 8 ? Hex(0x4a2a7a) : WimselColour(colour).Darker(0.6); }
+Rgba OutlineColour(int colour) { return colour == 8 ? Hex(0x4a2a7a) : Darker(WimselColour(colour), 0.6); }
 
 void DrawEye(cairo_t* cr, double x, double y, double open, const WimselPose& pose, bool left) {
   const double rx = 7.0;
@@ -87,7 +87,7 @@ void DrawEye(cairo_t* cr, double x, double y, double open, const WimselPose& pos
   }
   const double h = ry * open;
   const double cy = y + (ry - h) * 0.6;  // the lid comes down from the top
-  Ellipse(cr, x, cy, rx, h);
+  EllipsePath(cr, x, cy, rx, h);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.12, 0.08, 0.15);
@@ -95,22 +95,22 @@ void DrawEye(cairo_t* cr, double x, double y, double open, const WimselPose& pos
   cairo_stroke(cr);
   // Pupil, clipped to the eye white.
   cairo_save(cr);
-  Ellipse(cr, x, cy, rx - 0.6, h - 0.6);
+  EllipsePath(cr, x, cy, rx - 0.6, h - 0.6);
   cairo_clip(cr);
   const double px = x + pose.look_x * 2.6;
   const double py = y + 1.2 + pose.look_y * 2.8;
-  Ellipse(cr, px, py, 4.2, 5.0);
+  EllipsePath(cr, px, py, 4.2, 5.0);
   cairo_set_source_rgb(cr, 0.1, 0.06, 0.14);
   cairo_fill(cr);
-  Ellipse(cr, px - 1.3, py - 1.8, 1.5, 1.6);
+  EllipsePath(cr, px - 1.3, py - 1.8, 1.5, 1.6);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_fill(cr);
-  Ellipse(cr, px + 1.5, py + 1.6, 0.7, 0.7);
+  EllipsePath(cr, px + 1.5, py + 1.6, 0.7, 0.7);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
-void DrawMouth(cairo_t* cr, const WimselPose& pose, const Rgb& outline) {
+void DrawMouth(cairo_t* cr, const WimselPose& pose, const Rgba& outline) {
   const double y = 9.0;
   const double w = 4.0 + 4.0 * std::fabs(pose.smile);
   const double bend = 1.5 + 4.0 * pose.smile;
@@ -125,7 +125,7 @@ void DrawMouth(cairo_t* cr, const WimselPose& pose, const Rgb& outline) {
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    Ellipse(cr, 0, y + bend * 0.75 + open, w * 0.55, open * 0.6 + 1);
+    EllipsePath(cr, 0, y + bend * 0.75 + open, w * 0.55, open * 0.6 + 1);
     cairo_set_source_rgb(cr, 1.0, 0.45, 0.55);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -133,7 +133,7 @@ void DrawMouth(cairo_t* cr, const WimselPose& pose, const Rgb& outline) {
     cairo_curve_to(cr, -w * 0.5, y + 1, w * 0.5, y + 1, w, y);
     cairo_curve_to(cr, w * 0.7, y + bend + open, -w * 0.7, y + bend + open, -w, y);
     cairo_close_path(cr);
-    SetColour(cr, outline);
+    SetSource(cr, outline);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
     return;
@@ -147,7 +147,7 @@ void DrawMouth(cairo_t* cr, const WimselPose& pose, const Rgb& outline) {
 
 }  // namespace
 
-Rgb WimselColour(int colour) {
+Rgba WimselColour(int colour) {
   switch (colour) {
     case 1:
       return Hex(0xe8303f);  // red
@@ -187,30 +187,30 @@ void DrawWimsel(cairo_t* cr, int colour, const WimselPose& pose, double size) {
   cairo_scale(cr, pose.sx, pose.sy);
   cairo_translate(cr, 0, -r * 0.86);
 
-  const Rgb outline = OutlineColour(colour);
+  const Rgba outline = OutlineColour(colour);
   FillBody(cr, colour, r, pose.glow);
   BodyPath(cr, r);
-  SetColour(cr, outline);
+  SetSource(cr, outline);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
 
   // Jelly shine: a broad soft highlight and a sharp glint.
   Gloss(cr, -6, -13, 12, 7.5, 0.75);
-  Ellipse(cr, 12.5, -12, 2.2, 3.2);
+  EllipsePath(cr, 12.5, -12, 2.2, 3.2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
   cairo_fill(cr);
   // A faint rim light along the bottom.
   cairo_save(cr);
   BodyPath(cr, r);
   cairo_clip(cr);
-  Ellipse(cr, 0, r * 0.95, r * 0.75, 5);
+  EllipsePath(cr, 0, r * 0.95, r * 0.75, 5);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
   cairo_fill(cr);
   cairo_restore(cr);
 
   // Cheeks.
   for (double side : {-1.0, 1.0}) {
-    Ellipse(cr, side * 13.5, 5.5, 3.6, 2.2);
+    EllipsePath(cr, side * 13.5, 5.5, 3.6, 2.2);
     cairo_set_source_rgba(cr, 1, 0.35, 0.45, colour == 1 || colour == 6 ? 0.3 : 0.42);
     cairo_fill(cr);
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cairo.h>
 
-#include "lib/canvas.h"
+#include "lib/drawing.h"
 
 // The look of one Wimsel in one frame: body squash and placement, where the eyes look,
 // how open they are and what the mouth does.
@@ -19,7 +19,7 @@ struct WimselPose {
 };
 
 // Colours 1 to 8 (red, green, blue, orange, yellow, pink, purple, rainbow).
-Rgb WimselColour(int colour);
+Rgba WimselColour(int colour);
 
 // Draws a Wimsel in a size x size cell with its top-left at the current origin.
 void DrawWimsel(cairo_t* cr, int colour, const WimselPose& pose, double size = 60);

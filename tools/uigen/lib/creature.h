@@ -2,7 +2,7 @@
 // piece and the start-up pictures.
 #pragma once
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 
 struct CreatureLook {
   Rgba top, bottom;

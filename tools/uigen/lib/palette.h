@@ -1,7 +1,7 @@
 // The interface colours, in one place so panels, buttons and words stay one family.
 #pragma once
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 
 namespace palette {
 inline const Rgba kInk = Hex(0x2a1846);       // outlines of words and glyphs

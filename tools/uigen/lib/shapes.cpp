@@ -4,6 +4,7 @@
 #include <random>
 
 #include "lib/palette.h"
+#include "lib/soft_shapes.h"
 
 void BoxPath(cairo_t* cr, const Box& b) { RoundedRectPath(cr, b.x, b.y, b.w, b.h, b.r); }
 

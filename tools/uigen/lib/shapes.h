@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 
 struct Box {
   double x = 0, y = 0, w = 0, h = 0, r = 0;

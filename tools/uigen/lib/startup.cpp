@@ -8,6 +8,7 @@
 #include "lib/creature.h"
 #include "lib/palette.h"
 #include "lib/shapes.h"
+#include "lib/soft_shapes.h"
 #include "lib/text.h"
 #include "lib/words.h"
 

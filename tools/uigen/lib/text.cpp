@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "lib/soft_shapes.h"
+
 namespace {
 
 PangoFontMap* g_fontMap = nullptr;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 
 // Loads the font file into a private font map; throws std::runtime_error when it is missing.
 // Every other call here uses that font.

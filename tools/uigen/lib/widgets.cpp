@@ -6,6 +6,7 @@
 #include "lib/creature.h"
 #include "lib/palette.h"
 #include "lib/shapes.h"
+#include "lib/soft_shapes.h"
 
 namespace fs = std::filesystem;
 

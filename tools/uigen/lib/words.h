@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/canvas.h"
+#include "common/canvas.h"
 #include "lib/text.h"
 
 struct WordSpec {
