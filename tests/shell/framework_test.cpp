@@ -296,6 +296,39 @@ TEST_F(FrameworkTest, CurtainIsDrawnOnlyWhileAboveTheBottomLine) {
   EXPECT_EQ(platform::Gfx().ReadPixels().At(20, 20), 0xFF000000u) << "slime1 past 900 hides all four";
 }
 
+TEST_F(FrameworkTest, SlimesRestInvisibleAtTheirFourPlacesUntilTheCurtainCloses) {
+  Open();
+  struct Place {
+    float x, y;
+    int depth;
+  };
+  const Place places[4] = {{250, 150, 100}, {670, 150, 110}, {260, 490, 120}, {680, 500, 130}};
+  const std::shared_ptr<StaticImage> slimes[4] = {fw_->slime1, fw_->slime2, fw_->slime3, fw_->slime4};
+  auto expectAtRest = [&](const char* when) {
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << when << ", slime" << i + 1);
+      EXPECT_EQ(slimes[i]->GetX(), places[i].x);
+      EXPECT_EQ(slimes[i]->GetY(), places[i].y);
+      EXPECT_EQ(slimes[i]->GetScaleX(), 0.0f);
+      EXPECT_EQ(slimes[i]->GetScaleY(), 0.0f);
+    }
+  };
+  expectAtRest("made");
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(testing::Message() << "slime" << i + 1);
+    EXPECT_EQ(slimes[i]->GetDepth(), places[i].depth);
+    EXPECT_EQ(slimes[i]->GetBlend(), platform::kBlendAlpha);
+    EXPECT_EQ(slimes[i]->GetCentreHandle(), 0);
+    EXPECT_EQ(slimes[i]->GetImage(), fw_->slime1->GetImage()) << "one picture for all four";
+  }
+  for (const auto& slime : slimes) {
+    slime->SetPosition(333, 950);
+    slime->SetScale(2.3f, 2.3f);
+  }
+  fw_->ResetSlimes();
+  expectAtRest("reset");
+}
+
 TEST_F(FrameworkTest, EscapeHeldEndsTheLoopUnlessSwitchedOff) {
   EXPECT_TRUE(fw_->KeepRunning());
   platform::In().OnKey(platform::kKeyEscape, true);

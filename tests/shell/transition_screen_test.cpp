@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "foundation/audio_clip.h"
 #include "platform/display.h"
 #include "scene/effect.h"
+#include "scene/move_tweens.h"
+#include "scene/property_tweens.h"
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
@@ -129,6 +132,48 @@ TEST_F(TransitionTest, GoingBackResetsAndPausesTheGameOnlyWhenTheCurtainHasClose
   EXPECT_LT(pause, resume);
   EXPECT_EQ(fw_->TopScreen(), menu_);
   EXPECT_EQ(fw_->ScreenCount(), 1);
+}
+
+TEST_F(TransitionTest, CurtainTweensAndSoundsAreTheOnesTheCurtainIsMadeOf) {
+  fw_->PushScreen(menu_, 0);
+  auto slimeSound = gameData_->GetSound(24);
+  auto titleVoice = gameData_->GetVoice(1);
+  ASSERT_FALSE(slimeSound->IsPlaying());
+  transition_->SetScreens(menu_, game_);
+  transition_->SetAllFlags(0);
+  transition_->SetReplaceFlag(1);
+  transition_->StartSlimesIn();
+  EXPECT_TRUE(slimeSound->IsPlaying()) << "Sfx_Slime";
+  EXPECT_TRUE(titleVoice->IsPlaying()) << "Voice_Wimsels";
+
+  // Closing: one scale tween per slime, the newest (slime4's) first in the list.
+  EXPECT_EQ(fw_->EffectCount(), 4);
+  auto in = std::dynamic_pointer_cast<ScaleToTween>(fw_->curtainInTween);
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(in->GetTarget(), fw_->slime1);
+  EXPECT_EQ(fw_->GetLastEffect()->GetTarget(), fw_->slime4);
+  EXPECT_EQ(in->GetSteps(), 40);
+  EXPECT_EQ(in->GetEaseType(), 29);
+  EXPECT_EQ(in->GetParams(), (EaseParams{0, 0}));
+  EXPECT_EQ(in->GetDelay(), 500);
+
+  // Opening: from slime1's place, its x truncated, down to y 900.
+  fw_->PushScreen(transition_, 0);
+  fw_->slime1->SetX(250.75f);
+  in->Finish();
+  Frame();
+  auto out = std::dynamic_pointer_cast<MoveToTween>(fw_->curtainOutTween);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->GetTarget(), fw_->slime1);
+  EXPECT_EQ(fw_->GetLastEffect()->GetTarget(), fw_->slime4);
+  EXPECT_EQ(out->GetSteps(), 80);
+  EXPECT_EQ(out->GetEaseType(), 4);
+  EXPECT_EQ(out->GetParams(), (EaseParams{0, 0}));
+  EXPECT_EQ(out->GetDelay(), 500);
+  for (int i = 0; i < 400 && !out->IsFinished(); ++i) Frame();
+  ASSERT_TRUE(out->IsFinished());
+  EXPECT_EQ(fw_->slime1->GetX(), 250.0f);
+  EXPECT_EQ(fw_->slime1->GetY(), 900.0f);
 }
 
 TEST_F(TransitionTest, PushFlagPausesTheOldAndPushesTheNewOverTheTransition) {

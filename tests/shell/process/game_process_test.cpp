@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,9 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using DataFiles = std::map<std::string, std::string>;
 
-// Time for the game to be past its start-up (data loaded, splash shown, end handler
-// registered), also in a sanitizer build.
-constexpr auto kStartUp = std::chrono::milliseconds(2500);
+// Once the game holds its lock, time for it to reach its main loop, so that the ends
+// below mostly hit a running game (what they check does not depend on it).
+constexpr auto kStartUp = std::chrono::milliseconds(1500);
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -104,6 +105,33 @@ class GameProcess {
   }
 
   void Signal(int signal) const { ::kill(pid_, signal); }
+  // True while this game holds the folder's single-instance lock. It arms its signal
+  // handlers before it takes the lock, so from then on SIGTERM is a close request
+  // that the end handler answers, however far the start-up has come.
+  bool HoldsLock(const fs::path& folder) const {
+    struct stat st {};
+    if (::stat((folder / "wimsels.lock").c_str(), &st) != 0) return false;
+    const std::string pid = " " + std::to_string(pid_) + " ";
+    const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+      if (line.find("FLOCK") != std::string::npos && line.find(pid) != std::string::npos &&
+          line.find(inode) != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+  // Waits (however loaded the machine) until the game holds its lock, then kStartUp
+  // more; false when it ended or never took the lock.
+  bool WaitStarted(const GameFolder& folder) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!HoldsLock(folder.Path())) {
+      if (Wait(std::chrono::milliseconds(0)) != -1 || std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(kStartUp);
+    return Wait(std::chrono::milliseconds(0)) == -1;
+  }
   // The exit code, or 1000 + the signal that ended it, or -1 when it is still running
   // after the time-out.
   int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
@@ -184,8 +212,7 @@ TEST(GameProcess, TerminateWhileRunningSavesAndEndsWithZero) {
   GameFolder folder;
   const DataFiles before = folder.Data();
   GameProcess game(folder);
-  std::this_thread::sleep_for(kStartUp);
-  ASSERT_EQ(game.Wait(std::chrono::milliseconds(0)), -1) << "ended by itself: " << game.Stderr();
+  ASSERT_TRUE(game.WaitStarted(folder)) << "ended by itself: " << game.Stderr();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Stderr();
   EXPECT_EQ(game.Stderr(), "");
@@ -197,8 +224,7 @@ TEST(GameProcess, TerminateWhileRunningSavesAndEndsWithZero) {
 TEST(GameProcess, ASecondInstanceEndsAtOnceAndTouchesNothing) {
   GameFolder folder;
   GameProcess first(folder, "first.txt");
-  std::this_thread::sleep_for(kStartUp);
-  ASSERT_EQ(first.Wait(std::chrono::milliseconds(0)), -1) << first.Stderr();
+  ASSERT_TRUE(first.WaitStarted(folder)) << first.Stderr();
   const DataFiles before = folder.Data();
   GameProcess second(folder, "second.txt");
   EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 0) << "at once";
@@ -219,8 +245,7 @@ TEST(GameProcess, KilledDuringTheSaveTheNextStartStillLoadsAConsistentSet) {
   for (int delayMs : {0, 10, 20, 30, 45, 60, 75, 90, 110, 140}) {
     SCOPED_TRACE(testing::Message() << "killed " << delayMs << " ms after the request to end");
     GameProcess game(folder);
-    std::this_thread::sleep_for(kStartUp);
-    ASSERT_EQ(game.Wait(std::chrono::milliseconds(0)), -1) << game.Stderr();
+    ASSERT_TRUE(game.WaitStarted(folder)) << game.Stderr();
     game.Signal(SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     game.Signal(SIGKILL);
@@ -237,8 +262,7 @@ TEST(GameProcess, KilledDuringTheSaveTheNextStartStillLoadsAConsistentSet) {
   }
   std::cout << "[ info ] " << caughtMidSave << " of 10 kills landed inside a save\n";
   GameProcess again(folder);
-  std::this_thread::sleep_for(kStartUp);
-  ASSERT_EQ(again.Wait(std::chrono::milliseconds(0)), -1) << again.Stderr();
+  ASSERT_TRUE(again.WaitStarted(folder)) << again.Stderr();
   again.Signal(SIGTERM);
   EXPECT_EQ(again.Wait(), 0) << again.Stderr();
 }
