@@ -208,10 +208,10 @@ void SetChannelVolume(const std::shared_ptr<Channel>& channel, float volume) {
 
 int64_t SoundFrames(const Sound& sound) { return sound.frames; }
 
-void OpenAudio() {
-  Mixer& mixer = TheMixer();
-  if (mixer.device) return;
-  if (!detail::EnsureSdl(SDL_INIT_AUDIO)) return;  // no audio at all: play silently
+namespace {
+
+SDL_AudioDeviceID OpenDevice() {
+  if (!detail::EnsureSdl(SDL_INIT_AUDIO)) return 0;
   SDL_AudioSpec want{};
   want.freq = detail::kMixRate;
   want.format = AUDIO_S16SYS;
@@ -220,7 +220,23 @@ void OpenAudio() {
   want.callback = OnAudio;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the device really takes.
-  mixer.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+}
+
+}  // namespace
+
+void OpenAudio() {
+  Mixer& mixer = TheMixer();
+  if (mixer.device) return;
+  mixer.device = OpenDevice();
+  if (!mixer.device) {
+    // No sound device (or no driver): SDL's dummy driver still runs the mixer in real
+    // time, so the game plays silently and sounds that do not loop still end.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    mixer.device = OpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
   if (mixer.device) SDL_PauseAudioDevice(mixer.device, 0);
 }
 
@@ -229,6 +245,8 @@ void CloseAudio() {
   if (!mixer.device) return;
   SDL_CloseAudioDevice(mixer.device);
   mixer.device = 0;
+  // The next OpenAudio chooses its driver afresh.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixAudio(int16_t* out, int frames) {

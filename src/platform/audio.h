@@ -33,7 +33,8 @@ void SetChannelVolume(const std::shared_ptr<Channel>& channel, float volume);
 int64_t SoundFrames(const Sound& sound);
 
 // Opens the audio device and starts mixing on SDL's audio thread; a machine without
-// a device plays silently. Nothing plays until this is called. CloseAudio stops it.
+// a device mixes on SDL's dummy driver, silently but in real time, so sounds still
+// end. Nothing plays until this is called. CloseAudio stops it.
 void OpenAudio();
 void CloseAudio();
 // Mixes frames of 16-bit stereo at 44.1 kHz into out, as the audio thread does

@@ -4,12 +4,21 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 
 namespace platform {
 namespace {
 
-std::map<std::string, std::span<const uint8_t>, std::less<>>& Registry() {
-  static std::map<std::string, std::span<const uint8_t>, std::less<>> registry;
+// Loading stages look names up from several worker threads at once, and nothing stops
+// a registration from running beside them: every access takes the lock.
+struct Registry {
+  std::shared_mutex lock;
+  std::map<std::string, std::span<const uint8_t>, std::less<>> entries;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
   return registry;
 }
 
@@ -34,17 +43,26 @@ std::string EmbeddedKey(std::string_view name) {
 }
 
 void RegisterEmbedded(std::string_view name, std::span<const uint8_t> bytes) {
-  Registry()[EmbeddedKey(name)] = bytes;
+  std::string key = EmbeddedKey(name);
+  Registry& registry = TheRegistry();
+  std::unique_lock guard(registry.lock);
+  registry.entries[std::move(key)] = bytes;
 }
 
 std::optional<std::span<const uint8_t>> FindEmbedded(std::string_view name) {
-  const auto& registry = Registry();
-  const auto it = registry.find(EmbeddedKey(name));
-  if (it == registry.end()) return std::nullopt;
+  const std::string key = EmbeddedKey(name);
+  Registry& registry = TheRegistry();
+  std::shared_lock guard(registry.lock);
+  const auto it = registry.entries.find(key);
+  if (it == registry.entries.end()) return std::nullopt;
   return it->second;
 }
 
-void ClearEmbedded() { Registry().clear(); }
+void ClearEmbedded() {
+  Registry& registry = TheRegistry();
+  std::unique_lock guard(registry.lock);
+  registry.entries.clear();
+}
 
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name) {
   if (const auto bytes = FindEmbedded(name)) return std::vector<uint8_t>(bytes->begin(), bytes->end());

@@ -57,10 +57,17 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, Pixmap& out, std::vector<uin
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // Refuse absurd sizes before starting: a progressive file buffers and clears every
+  // coefficient of the picture inside jpeg_start_decompress, so a tiny file that claims
+  // 65500 x 65500 would cost gigabytes there.
+  if (info.image_width == 0 || info.image_height == 0 ||
+      uint64_t(info.image_width) * info.image_height > kMaxPixels) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
-      uint64_t(info.output_width) * info.output_height > kMaxPixels) {
+  if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/embedded.h"
 #include "sound_fixtures.h"
@@ -260,6 +262,46 @@ TEST(AudioDevice, OpensOnTheDummyDriverAndCloses) {
   EXPECT_TRUE(ChannelPlaying(channel));
   StopChannel(channel);
   CloseAudio();
+  CloseAudio();
+  ClearEmbedded();
+}
+
+// Restores the audio driver the test program was started with.
+class DriverOverride {
+ public:
+  explicit DriverOverride(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+    setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~DriverOverride() {
+    if (old_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+    }
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST(AudioDevice, WithoutADeviceSoundsStillRunOutInRealTime) {
+  // A driver that does not exist stands for a machine with no sound at all.
+  DriverOverride noSound("no-such-driver");
+  CloseAudio();
+  OpenAudio();
+  std::vector<uint8_t> bytes = SineWav(4410, 0.5f);  // 0.1 s
+  RegisterEmbedded("Sounds/Silent.wav", bytes);
+  auto channel = AllocChannel();
+  PlaySound(LoadSound("Sounds/Silent.wav", 0), channel);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  // Generous: the wait is for the end, not a measure of speed.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ChannelPlaying(channel) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(ChannelPlaying(channel)) << "a sound that does not loop must end without a device";
+  StopChannel(channel);
   CloseAudio();
   ClearEmbedded();
 }
