@@ -46,9 +46,12 @@ until xdotool search --onlyvisible --name "Wimsels 1.00" >/dev/null 2>&1; do
   kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before its window showed" >&2; exit 1; }
   sleep 0.01
 done
-echo "window shown after: $(( ($(date +%s%N) - start) / 1000000 )) ms"
-shot() {  # shot NAME AT_MS: a picture of the screen once AT_MS have passed since start
-  local wait_ms=$(( $2 - ($(date +%s%N) - start) / 1000000 ))
+shown=$(date +%s%N)
+echo "window shown after: $(( (shown - start) / 1000000 )) ms"
+# The game clock starts as the window opens, so the schedule counts from there: a slow
+# start-up (a loaded machine) then shifts nothing.
+shot() {  # shot NAME AT_MS: a picture of the screen once AT_MS have passed since the window showed
+  local wait_ms=$(( $2 - ($(date +%s%N) - shown) / 1000000 ))
   [ "$wait_ms" -gt 0 ] && sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
   import -window root "$out/$1.png"
   echo "$out/$1.png"

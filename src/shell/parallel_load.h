@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -28,7 +29,12 @@ std::vector<std::shared_ptr<T>> LoadInParallel(size_t count, Load load) {
   };
   const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::thread> workers;
-  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  try {
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started and this one share the work. Left
+    // to unwind, the started threads would still be joinable and end the process.
+  }
   work();
   for (std::thread& worker : workers) worker.join();
   for (const std::exception_ptr& error : errors) {

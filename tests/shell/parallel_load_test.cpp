@@ -1,7 +1,10 @@
 #include "shell/parallel_load.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +29,24 @@ TEST(ParallelLoad, TheFirstFailureInIndexOrderIsRaised) {
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Failed to load image 40");
   }
+}
+
+// A machine out of threads (a process limit reached) still loads everything, on the
+// calling thread and whatever workers it got, instead of ending the process.
+[[noreturn]] void LoadWithoutSpareThreads() {
+  // Root is exempt from the process limit; an unprivileged user is not.
+  if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+  const rlimit one{1, 1};
+  if (::setrlimit(RLIMIT_NPROC, &one) != 0) std::_Exit(3);
+  auto results = LoadInParallel<size_t>(64, [](size_t i) { return std::make_shared<size_t>(i); });
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (!results[i] || *results[i] != i) std::_Exit(4);
+  }
+  std::_Exit(results.size() == 64 ? 0 : 5);
+}
+
+TEST(ParallelLoad, LoadsOnTheCallingThreadWhenNoWorkerCanStart) {
+  EXPECT_EXIT(LoadWithoutSpareThreads(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
