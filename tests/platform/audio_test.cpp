@@ -206,6 +206,32 @@ TEST_F(Mixing, LongOggStreamsToItsEndAndLoops) {
   StopChannel(channel);
 }
 
+TEST_F(Mixing, StreamedLoopJoinsItsEndToItsStartWithoutAGap) {
+  // Just over the streaming threshold at the mixer's own rate, and an odd length so the
+  // loop point falls inside a mixing buffer.
+  const int64_t length = 10 * 44100 + 1234;
+  auto music = Load("Music/Loop.ogg", MakeOgg(44100, 1, length), kSoundLoop);
+  ASSERT_TRUE(music);
+  ASSERT_EQ(SoundFrames(*music), length);
+  auto channel = AllocChannel();
+  PlaySound(music, channel);
+  std::vector<int16_t> out;
+  const int chunk = 1000;
+  while (int64_t(out.size()) < 2 * (length + 3000)) {
+    const auto part = Mix(chunk);
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  // The second time round repeats the first, frame for frame.
+  int worst = 0;
+  for (int64_t k = 0; k < 3000; ++k) {
+    worst = std::max(worst, std::abs(int(out[size_t(2 * (length + k))]) - int(out[size_t(2 * k)])));
+  }
+  EXPECT_LE(worst, 2) << "the stream did not start over exactly at its length";
+  EXPECT_GT(Peak(out, size_t(2 * (length - 200)), size_t(2 * (length + 200))), 5000)
+      << "silence at the loop point";
+  StopChannel(channel);
+}
+
 TEST_F(Mixing, BadSoundsLoadAsNull) {
   std::vector<uint8_t> ogg = MakeOgg(44100, 1, 4000);
   std::vector<uint8_t> wav = SineWav(100, 0.5f);

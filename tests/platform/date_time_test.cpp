@@ -1,9 +1,13 @@
 #include "platform/date_time.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
 
 namespace platform {
 namespace {
@@ -45,13 +49,47 @@ TEST_F(FixedZone, FormatsDayMonthYearAndTime) {
   }
 }
 
+// Switches LC_TIME to German for the test's lifetime, building the locale into a
+// temporary folder when the machine has none installed. Empty name when neither works.
+class GermanTime {
+ public:
+  GermanTime() {
+    const char* previous = std::setlocale(LC_TIME, nullptr);
+    saved_ = previous ? previous : "C";
+    if (std::setlocale(LC_TIME, "de_DE.UTF-8")) return;
+    folder_ = std::filesystem::temp_directory_path() / ("wimsels_locale_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    const std::string build =
+        "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0) return;
+    setenv("LOCPATH", folder_.c_str(), 1);
+    std::setlocale(LC_TIME, "de_DE.UTF-8");
+  }
+  ~GermanTime() {
+    std::setlocale(LC_TIME, saved_.c_str());
+    unsetenv("LOCPATH");
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  // The abbreviated month the C library itself gives for t, in the current LC_TIME.
+  static std::string LibraryMonth(std::time_t t) {
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%b", &parts);
+    return text;
+  }
+
+ private:
+  std::string saved_;
+  std::filesystem::path folder_;
+};
+
 TEST_F(FixedZone, MonthNamesIgnoreTheLocale) {
-  // Whatever locale is installed, the stored text stays English.
-  const char* previous = std::setlocale(LC_TIME, nullptr);
-  const std::string saved = previous ? previous : "C";
-  std::setlocale(LC_TIME, "de_DE.UTF-8");
-  EXPECT_EQ(DateText(1772719629), "05 Mar 2026");
-  std::setlocale(LC_TIME, saved.c_str());
+  const std::time_t december = 946684799;  // 31 Dec 1999: "Dez" in German
+  GermanTime german;
+  if (GermanTime::LibraryMonth(december) == "Dec") GTEST_SKIP() << "no German locale could be made here";
+  EXPECT_EQ(DateText(december), "31 Dec 1999");
+  EXPECT_EQ(TimeText(december), "23:59:59");
 }
 
 TEST_F(FixedZone, NowIsInjectable) {

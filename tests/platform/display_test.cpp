@@ -1,10 +1,15 @@
 #include "platform/display.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "pixel_check.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 
 namespace platform {
 namespace {
@@ -91,6 +96,31 @@ TEST_F(Display, ClosingGoesBackToTheHeadlessRenderer) {
   EXPECT_EQ(Gfx().Width(), 800);
   Gfx().DrawRect(0, 0, 1, 1);  // still drawable
   CloseDisplay();              // closing twice is harmless
+}
+
+TEST_F(Display, FullScreenKeepsThePointerIn800x600Coordinates) {
+  OpenDisplay(DisplayMode{800, 600, 16, 60, 1});
+  int w = 0, h = 0;
+  DesktopSize(w, h);
+  if (w == 800 && h == 600) GTEST_SKIP() << "the desktop has the mode's own size: nothing is scaled";
+  // The window covers the desktop with the picture scaled and centred: the desktop's
+  // centre is the picture's centre, and x = 200 in the picture lies past the side bar.
+  const float scale = std::min(float(w) / 800.0f, float(h) / 600.0f);
+  const int barX = int(std::lround((float(w) - 800.0f * scale) / 2.0f));
+  struct Case {
+    int windowX, windowY, x, y;
+  } cases[] = {{w / 2, h / 2, 400, 300}, {barX + int(std::lround(200 * scale)), h / 2, 200, 300}};
+  for (const Case& c : cases) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = ActiveWindow();
+    motion.motion.x = c.windowX;
+    motion.motion.y = c.windowY;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    PumpEvents();
+    EXPECT_NEAR(In().MouseX(), c.x, 1) << "window x " << c.windowX;
+    EXPECT_NEAR(In().MouseY(), c.y, 1) << "window y " << c.windowY;
+  }
 }
 
 TEST_F(Display, BadModeRaisesAGameError) {

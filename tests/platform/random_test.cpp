@@ -15,8 +15,11 @@ TEST(Random, MatchesTheMinimalStandardSequence) {
     for (int i = 0; i < 1000; ++i)
       ASSERT_EQ(uint32_t(random.Next()), reference()) << "seed " << seed << " step " << i;
   }
-  // Park and Miller's published check: the 10000th value from seed 1.
+  // The first values from seed 1, and the published check: the 10000th value.
   Random random(1);
+  for (int32_t expected : {48271, 182605794, 1291394886, 1914720637, 2078669041})
+    ASSERT_EQ(random.Next(), expected);
+  random.Seed(1);
   int32_t value = 0;
   for (int i = 0; i < 10000; ++i) value = random.Next();
   EXPECT_EQ(value, 399268537);
