@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/embedded.h"
+#include "platform/random.h"
 #include "sound_fixtures.h"
 
 namespace platform {
@@ -259,6 +260,40 @@ TEST_F(Mixing, BadSoundsLoadAsNull) {
   EXPECT_FALSE(ChannelPlaying(channel));
 }
 
+TEST_F(Mixing, CutAndCorruptSoundFilesAreSafe) {
+  // Each damaged file loads as nothing or as a sound that plays out; the sanitizer
+  // run catches any read outside the bytes.
+  const std::vector<uint8_t> wav = MakeWav(22050, 2, 16, std::vector<int32_t>(600, 9000));
+  const std::vector<uint8_t> ogg = MakeOgg(44100, 2, 3000);
+  Random random(4410);
+  int loaded = 0;
+  auto tryPlay = [&](const std::string& name, std::vector<uint8_t> bytes) {
+    auto sound = Load(name, std::move(bytes));
+    if (!sound) return;
+    ++loaded;
+    ASSERT_GE(SoundFrames(*sound), 0) << name;
+    auto channel = AllocChannel();
+    PlaySound(sound, channel);
+    Mix(20000);  // longer than any sound the damaged files hold
+    EXPECT_FALSE(ChannelPlaying(channel)) << name << ": a one-shot outlived its data";
+  };
+  for (const auto* file : {&wav, &ogg}) {
+    const std::string kind = file == &wav ? "wav" : "ogg";
+    for (size_t n = 0; n < file->size(); n += file == &wav ? 3 : 17) {
+      tryPlay("Sounds/Cut" + kind + std::to_string(n),
+              std::vector<uint8_t>(file->begin(), file->begin() + std::ptrdiff_t(n)));
+    }
+    for (int trial = 0; trial < 100; ++trial) {
+      std::vector<uint8_t> bytes = *file;
+      for (int hits = random.Rand(1, 6); hits > 0; --hits) {
+        bytes[size_t(random.Rand(0, int32_t(bytes.size()) - 1))] = uint8_t(random.Rand(0, 255));
+      }
+      tryPlay("Sounds/Bad" + kind + std::to_string(trial), std::move(bytes));
+    }
+  }
+  EXPECT_GT(loaded, 0) << "some damage leaves a playable sound";
+}
+
 TEST_F(Mixing, LoadsFromDiskWhenNotEmbedded) {
   const auto path =
       std::filesystem::temp_directory_path() / ("wimsels_sound_" + std::to_string(::getpid()) + ".ogg");
@@ -276,23 +311,7 @@ TEST_F(Mixing, LoadsFromDiskWhenNotEmbedded) {
   StopChannel(channel);
 }
 
-TEST(AudioDevice, OpensOnTheDummyDriverAndCloses) {
-  // With SDL_AUDIODRIVER=dummy a device opens; on a machine without one OpenAudio
-  // leaves the mixer silent. Either way nothing fails.
-  OpenAudio();
-  OpenAudio();  // a second open is harmless
-  auto channel = AllocChannel();
-  std::vector<uint8_t> bytes = SineWav(100, 0.5f);
-  RegisterEmbedded("Sounds/Device.wav", bytes);
-  PlaySound(LoadSound("Sounds/Device.wav", kSoundLoop), channel);
-  EXPECT_TRUE(ChannelPlaying(channel));
-  StopChannel(channel);
-  CloseAudio();
-  CloseAudio();
-  ClearEmbedded();
-}
-
-// Restores the audio driver the test program was started with.
+// Sets the audio driver for a test and restores the one the program was started with.
 class DriverOverride {
  public:
   explicit DriverOverride(const char* driver) {
@@ -311,24 +330,29 @@ class DriverOverride {
   std::string old_;
 };
 
-TEST(AudioDevice, WithoutADeviceSoundsStillRunOutInRealTime) {
-  // A driver that does not exist stands for a machine with no sound at all.
-  DriverOverride noSound("no-such-driver");
-  CloseAudio();
-  OpenAudio();
+TEST(AudioDevice, TheDeviceMixesAndOneShotsEndEvenWithoutSound) {
+  // The dummy driver is a device that plays nowhere; a driver that does not exist
+  // stands for a machine with no sound at all. Either way the audio thread mixes in
+  // real time, so a sound that does not loop ends by itself.
   std::vector<uint8_t> bytes = SineWav(4410, 0.5f);  // 0.1 s
-  RegisterEmbedded("Sounds/Silent.wav", bytes);
-  auto channel = AllocChannel();
-  PlaySound(LoadSound("Sounds/Silent.wav", 0), channel);
-  EXPECT_TRUE(ChannelPlaying(channel));
-  // Generous: the wait is for the end, not a measure of speed.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (ChannelPlaying(channel) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  RegisterEmbedded("Sounds/Device.wav", bytes);
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    DriverOverride use(driver);
+    OpenAudio();
+    OpenAudio();  // a second open is harmless
+    auto channel = AllocChannel();
+    PlaySound(LoadSound("Sounds/Device.wav", 0), channel);
+    EXPECT_TRUE(ChannelPlaying(channel)) << driver;
+    // Generous: the wait is for the end, not a measure of speed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ChannelPlaying(channel) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(ChannelPlaying(channel)) << driver << ": the sound never ran out";
+    StopChannel(channel);
+    CloseAudio();
+    CloseAudio();
   }
-  EXPECT_FALSE(ChannelPlaying(channel)) << "a sound that does not loop must end without a device";
-  StopChannel(channel);
-  CloseAudio();
   ClearEmbedded();
 }
 
