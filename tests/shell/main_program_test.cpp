@@ -68,6 +68,7 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   int lastSplashCount = -1, startMs = -1;
   bool curtainClosed = false, barFull = false;
   std::shared_ptr<SplashScreen> splash;
+  std::shared_ptr<AudioClip> titleMusic;  // playing when the menu shows
   auto program = MainProgram::Create(Headless([&](MainProgram& p) {
     Framework& fw = *p.GetFramework();
     if (!splash) {
@@ -82,6 +83,8 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
     if (fw.curtainInTween && fw.curtainInTween->IsFinished() && fw.slime1->GetScaleX() > 2.2f)
       curtainClosed = true;
     if (MenuShown(p)) {
+      titleMusic = p.GetGameData()->GetMusic(kMusicTitle);
+      EXPECT_TRUE(titleMusic->IsPlaying());
       p.GetGameData()->options->SetAll(77, 33, 0, 16, 0, 1, 1, 0);
       HoldEscape();
     }
@@ -96,6 +99,9 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   EXPECT_TRUE(barFull);
   EXPECT_TRUE(curtainClosed);
   EXPECT_FALSE(program->GetFramework()->GraphicsOpen());
+  ASSERT_NE(titleMusic, nullptr);
+  EXPECT_FALSE(titleMusic->IsPlaying()) << "the end handler stops the music";
+  EXPECT_EQ(program->GetGameData()->MusicCount(), 0) << "and frees the lists";
   const DataFiles afterFirst = folder.DataFiles();
   ExpectAllRewritten(before, afterFirst);
 

@@ -34,14 +34,6 @@
 
 namespace shell_test {
 
-// The headless drivers, for runs that did not set them (the test runner's environment
-// list can arrive cut short).
-inline const bool kHeadlessDrivers = [] {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
 inline std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
