@@ -252,8 +252,9 @@ void CloseAudio() {
 void MixAudio(int16_t* out, int frames) {
   if (!out || frames <= 0) return;
   Mixer& mixer = TheMixer();
-  // Channels dropped by the main thread meanwhile are released after the lock.
-  std::vector<std::shared_ptr<Channel>> held;
+  // Channels dropped by the main thread meanwhile are released after the lock. The
+  // list keeps its room from call to call: the audio thread allocates nothing here.
+  static thread_local std::vector<std::shared_ptr<Channel>> held;
   {
     std::lock_guard<std::mutex> guard(mixer.lock);
     mixer.accumulator.assign(size_t(frames) * 2, 0.0f);
@@ -268,6 +269,7 @@ void MixAudio(int16_t* out, int frames) {
       out[i] = int16_t(std::lround(std::clamp(v, -32768.0f, 32767.0f)));
     }
   }
+  held.clear();
 }
 
 }  // namespace platform
