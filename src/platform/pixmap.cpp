@@ -13,10 +13,12 @@ Pixmap Pixmap::Create(int w, int h, uint32_t fill) {
 }
 
 Pixmap Pixmap::Window(int x, int y, int w, int h) const {
-  const int x0 = std::clamp(x, 0, width);
-  const int y0 = std::clamp(y, 0, height);
-  const int x1 = std::clamp(x + std::max(0, w), 0, width);
-  const int y1 = std::clamp(y + std::max(0, h), 0, height);
+  // In 64 bits: a far-off window must not overflow on its way to being clipped.
+  auto clip = [](int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); };
+  const int x0 = clip(x, width);
+  const int y0 = clip(y, height);
+  const int x1 = clip(int64_t(x) + std::max(0, w), width);
+  const int y1 = clip(int64_t(y) + std::max(0, h), height);
   // A window that misses the picture is empty in both directions.
   if (x1 <= x0 || y1 <= y0) return Create(0, 0);
   Pixmap out = Create(x1 - x0, y1 - y0);

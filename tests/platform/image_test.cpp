@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,8 +118,15 @@ TEST(PixmapWindow, CopiesAndClipsToThePicture) {
     int outW, outH;
     uint32_t first;
   } cases[] = {
-      {1, 1, 2, 2, 2, 2, 11},  {0, 0, 4, 3, 4, 3, 0}, {3, 2, 5, 5, 1, 1, 23},
-      {-1, -1, 2, 2, 1, 1, 0}, {5, 0, 2, 2, 0, 0, 0}, {0, 0, -3, 2, 0, 0, 0},
+      {1, 1, 2, 2, 2, 2, 11},
+      {0, 0, 4, 3, 4, 3, 0},
+      {3, 2, 5, 5, 1, 1, 23},
+      {-1, -1, 2, 2, 1, 1, 0},
+      {5, 0, 2, 2, 0, 0, 0},
+      {0, 0, -3, 2, 0, 0, 0},
+      {INT_MAX - 1, 0, 10, 2, 0, 0, 0},
+      {1, INT_MAX, 2, INT_MAX, 0, 0, 0},
+      {INT_MIN, 0, INT_MAX, 3, 0, 0, 0},
   };
   for (const Case& c : cases) {
     const Pixmap w = p.Window(c.x, c.y, c.w, c.h);
