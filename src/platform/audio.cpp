@@ -119,6 +119,17 @@ std::shared_ptr<Sound> MakeSound(std::span<const uint8_t> bytes, std::vector<uin
   return sound;
 }
 
+// What a channel let go of, freed after the mixer's lock is released so the audio
+// thread never waits on it. The stream goes before the sound whose bytes it reads.
+struct Released {
+  std::shared_ptr<Sound> sound;
+  std::unique_ptr<detail::FrameSource> stream;
+  void Take(Channel& channel) {
+    sound = std::move(channel.sound);
+    stream = std::move(channel.stream);
+  }
+};
+
 void Start(const std::shared_ptr<Sound>& sound, const std::shared_ptr<Channel>& channel, bool paused) {
   if (!channel) return;
   // Opening a stream parses its headers: do it before taking the audio thread's lock.
@@ -127,10 +138,10 @@ void Start(const std::shared_ptr<Sound>& sound, const std::shared_ptr<Channel>& 
     stream = detail::OpenOggStream(sound->streamBytes);
     if (!stream) return;
   }
-  std::unique_ptr<detail::FrameSource> old;
+  Released old;
   {
     std::lock_guard<std::mutex> guard(TheMixer().lock);
-    old = std::move(channel->stream);
+    old.Take(*channel);
     channel->stream = std::move(stream);
     channel->sound = sound;
     channel->position = 0;
@@ -181,12 +192,10 @@ void ResumeChannel(const std::shared_ptr<Channel>& channel) {
 
 void StopChannel(const std::shared_ptr<Channel>& channel) {
   if (!channel) return;
-  std::unique_ptr<detail::FrameSource> old;
-  std::shared_ptr<Sound> oldSound;
+  Released old;
   {
     std::lock_guard<std::mutex> guard(TheMixer().lock);
-    old = std::move(channel->stream);
-    oldSound = std::move(channel->sound);
+    old.Take(*channel);
     channel->active = false;
     channel->paused = false;
     channel->position = 0;
