@@ -37,6 +37,12 @@ std::shared_ptr<Framework> TransitionScreen::Fw() const {
   return framework;
 }
 
+std::shared_ptr<Screen> TransitionScreen::From() const {
+  std::shared_ptr<Screen> from = fromScreen_.lock();
+  if (IsNull(from)) throw GameError("The transition has no screen to leave");
+  return from;
+}
+
 void TransitionScreen::Start() {
   slimeSound_ = gameData_->GetSound(kSoundSlime);
   titleVoice_ = gameData_->GetVoice(kVoiceWimsels);
@@ -83,12 +89,12 @@ void TransitionScreen::Input() {
   }
   // Done with both screens until the next SetScreens; holding them longer would keep
   // the owner of this transition alive through its own child.
-  fromScreen_ = nullptr;
+  fromScreen_.reset();
   toScreen_ = nullptr;
 }
 
 void TransitionScreen::Draw() {
-  if (fromScreen_) fromScreen_->Draw();
+  if (std::shared_ptr<Screen> from = fromScreen_.lock()) from->Draw();
 }
 
 void TransitionScreen::Switch() {
@@ -97,13 +103,14 @@ void TransitionScreen::Switch() {
 }
 
 void TransitionScreen::Proceed() {
-  fromScreen_->Pause();
+  From()->Pause();
   toScreen_->Resume();
   Fw()->PushScreen(toScreen_, 0);
 }
 
 void TransitionScreen::GoBack() {
-  fromScreen_->Reset();
-  fromScreen_->Pause();
+  std::shared_ptr<Screen> from = From();
+  from->Reset();
+  from->Pause();
   Fw()->PopScreen();
 }

@@ -45,15 +45,18 @@ class TransitionScreen : public Screen {
   void SetReplaceFlag(int flag) { replaceFlag_ = flag; }
   void SetAllFlags(int flag) { pushFlag_ = popFlag_ = replaceFlag_ = flag; }
 
-  const std::shared_ptr<Screen>& GetFromScreen() const { return fromScreen_; }
+  std::shared_ptr<Screen> GetFromScreen() const { return fromScreen_.lock(); }
   const std::shared_ptr<Screen>& GetToScreen() const { return toScreen_; }
 
  private:
   std::shared_ptr<Framework> Fw() const;
+  std::shared_ptr<Screen> From() const;
 
   std::weak_ptr<Framework> framework_;
   std::shared_ptr<GameData> gameData_;
-  std::shared_ptr<Screen> fromScreen_;
+  // The screen being left is the one that owns this transition: held weakly, or an
+  // end of the program while the curtain closes would leave the two holding each other.
+  std::weak_ptr<Screen> fromScreen_;
   std::shared_ptr<Screen> toScreen_;
   int pushFlag_ = 0, popFlag_ = 0, replaceFlag_ = 0;
   std::shared_ptr<AudioClip> slimeSound_;

@@ -17,6 +17,7 @@
 #include "shell/game_data.h"
 #include "shell/menu_stand_in_screen.h"
 #include "shell/splash_screen.h"
+#include "shell/transition_screen.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -117,6 +118,28 @@ TEST_F(MainProgramTest, WholeRunFromSplashToMenuEndsOnEscapeWithEveryFileSaved) 
   EXPECT_EQ(sfx, 77);
   EXPECT_EQ(colourBlind, 1);
   ExpectAllRewritten(afterFirst, folder.DataFiles());
+}
+
+// The screens are let go at the end wherever the run stands, also halfway through a
+// transition, when the transition and the screen it leaves still refer to each other.
+TEST_F(MainProgramTest, EndingMidTransitionLetsGoOfEveryScreen) {
+  ProgramFolder folder(1);
+  std::vector<std::weak_ptr<Screen>> screens;
+  auto program = MainProgram::Create(Headless([&](MainProgram& p) {
+    const Framework& fw = *p.GetFramework();
+    auto transition = std::dynamic_pointer_cast<TransitionScreen>(fw.TopScreen());
+    if (transition && screens.empty()) {
+      ASSERT_FALSE(fw.curtainInTween->IsFinished()) << "the curtain is still closing";
+      screens = {transition, transition->GetFromScreen(), transition->GetToScreen()};
+      HoldEscape();
+    }
+    Guard(p);
+  }));
+  EXPECT_EQ(program->Run(), 0);
+  ASSERT_EQ(screens.size(), 3u);
+  for (size_t i = 0; i < screens.size(); ++i) {
+    EXPECT_TRUE(screens[i].expired()) << "screen " << i << " (transition, splash, menu) still held";
+  }
 }
 
 TEST_F(MainProgramTest, DamagedSettingsAreBroughtIntoRangeSoEveryStartStillRuns) {
