@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "pixel_check.h"
 #include "platform/error.h"
@@ -126,6 +128,30 @@ TEST_F(Display, FullScreenKeepsThePointerIn800x600Coordinates) {
 TEST_F(Display, BadModeRaisesAGameError) {
   EXPECT_THROW(OpenDisplay(DisplayMode{0, 600, 0, 60, 1}), GameError);
   EXPECT_FALSE(DisplayIsOpen());
+}
+
+TEST_F(Display, NoVideoAtAllRaisesAGameErrorWithItsReason) {
+  // A video driver that does not exist stands for a machine without a screen.
+  const char* old = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = old ? old : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string message;
+  try {
+    OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  } catch (const GameError& e) {
+    message = e.what();
+  }
+  if (old) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_EQ(message.rfind("Unable to open graphics mode 800 x 600: ", 0), 0u) << message;
+  EXPECT_FALSE(DisplayIsOpen());
+  // The next open starts video again with the real driver.
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  EXPECT_TRUE(DisplayIsOpen());
 }
 
 TEST(Desktop, SizeIsKnownOrDefaults) {
