@@ -15,7 +15,10 @@ int gLockFd = -1;
 
 bool AcquireSingleInstance(const std::string& lockPath) {
   if (gLockFd >= 0) return true;  // this process already holds it
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock file another user made (or a read-only folder that has one) still locks:
+  // flock needs no write access.
+  if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
   // A folder we cannot write to must not keep the game from starting: without a lock
   // file there is no second instance to detect.
   if (fd < 0) return true;
