@@ -1,6 +1,9 @@
 #include "platform/clock.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "platform/input.h"
 
 namespace platform {
 namespace {
@@ -34,6 +37,19 @@ TEST_F(VirtualTime, TimerWaitReturnsTheTicksSinceThePreviousWait) {
   EXPECT_EQ(timer->Wait(), 40);
   EXPECT_EQ(timer->Ticks(), 41);
   EXPECT_EQ(timer->Wait(), 1);
+}
+
+TEST_F(VirtualTime, WaitingPumpsTheEvents) {
+  // A window that waits on the timer still hears its close box.
+  PumpEvents();
+  In().Reset();
+  auto timer = PeriodicTimer::Create(1000);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(timer->Wait(), 1);
+  EXPECT_TRUE(In().TerminateRequested()) << "the wait left the close request in the queue";
+  In().Reset();
 }
 
 TEST_F(VirtualTime, TicksFollowTheRate) {
