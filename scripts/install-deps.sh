@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libpng-dev libjpeg-dev libogg-dev libvorbis-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils imagemagick
-  libcairo2-dev libpango1.0-dev fonts-comfortaa espeak-ng sox xdotool
+  libcairo2-dev libpango1.0-dev fonts-comfortaa espeak-ng sox xdotool locales
 )
 missing=()
 for p in "${packages[@]}"; do
