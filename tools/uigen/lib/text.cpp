@@ -101,8 +101,8 @@ void ShutdownDisplayFont() {
     g_object_unref(g_fontMap);
     g_fontMap = nullptr;
   }
-  cairo_debug_reset_static_data();
-  FcFini();
+  // cairo's and fontconfig's process-wide caches live until exit on purpose: resetting
+  // them while pango still holds a font face aborts inside cairo, depending on timing.
 }
 
 TextBox MeasureText(const std::string& text, double pixelSize, double letterSpacing) {
