@@ -1,10 +1,12 @@
 #include "data/code_table.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 
 #include "foundation/file_handler.h"
 #include "foundation/string_utils.h"
-#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/random.h"
 
@@ -59,7 +61,14 @@ void CodeTable::Generate(platform::Random& random) {
   BuildIndex();
 }
 
-void CodeTable::SeedRandom() { platform::Rng().Seed(platform::Millisecs()); }
+void CodeTable::SeedRandom() {
+  // The game's millisecond clock counts from the start of the process and so reads
+  // nearly the same at every start; the wall clock and the process id differ from run
+  // to run, so each run draws its own table (and deals its own boards).
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+  platform::Rng().Seed((micros ^ (int64_t(::getpid()) << 20)) & 0x7FFFFFFF);
+}
 
 bool CodeTable::IsUnique(int32_t code, int32_t index) const {
   int32_t last = std::min<int32_t>(index, static_cast<int32_t>(codes_.size()) - 1);

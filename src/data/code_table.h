@@ -34,7 +34,7 @@ class CodeTable {
   // A fresh table of distinct random codes, drawn from the shared generator or a given one.
   void Generate();
   void Generate(platform::Random& random);
-  // Seeds the shared generator from the millisecond clock.
+  // Seeds the shared generator from the clock, differently at every run.
   void SeedRandom();
   // True when no entry at positions 0..index (inclusive) equals code.
   bool IsUnique(int32_t code, int32_t index) const;

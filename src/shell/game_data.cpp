@@ -1,13 +1,9 @@
 #include "shell/game_data.h"
 
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "data/code_table.h"
 #include "data/data_set.h"
 #include "data/game_stats.h"
 #include "data/online_scores.h"
@@ -15,7 +11,6 @@
 #include "foundation/audio_clip.h"
 #include "platform/error.h"
 #include "platform/image.h"
-#include "platform/random.h"
 #include "scene/base_image.h"
 #include "scene/bitmap_font.h"
 #include "scene/image_strip.h"
@@ -35,12 +30,6 @@ const AssetEntry& ManifestEntry(std::string_view name) {
 std::shared_ptr<AudioClip> LoadClip(std::string_view name) {
   const AssetEntry& entry = ManifestEntry(name);
   return AudioClip::CreateFromFile(std::string(name), entry.base_volume, entry.loops ? 1 : 0);
-}
-
-int64_t WallClockSeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-  return (micros ^ (int64_t(::getpid()) << 20)) & 0x7FFFFFFF;
 }
 
 struct FontFiles {
@@ -68,12 +57,6 @@ GameData::~GameData() = default;
 
 void GameData::LoadData() {
   if (dataSet_->Load() == DataSet::LoadResult::kPuzzlesMissing) throw ExitRequest{0};
-  // The table is seeded from the millisecond clock, which counts from the start of the
-  // process and so reads nearly the same at every start: each run would draw the same
-  // table (and deal the same boards). Reseed from the wall clock and draw this run's
-  // table again.
-  platform::Rng().Seed(WallClockSeed());
-  codeTable->Generate();
 }
 
 void GameData::SaveData() { dataSet_->Save(); }
