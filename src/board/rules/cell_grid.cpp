@@ -1,0 +1,81 @@
+#include "board/rules/cell_grid.h"
+
+#include "platform/error.h"
+
+int Cell::Code(bool withAnimation) const {
+  if (kind != ItemKind::kPiece) return kind;
+  return ItemCode::EncodeCode(locked, withAnimation ? anim : 0, colour);
+}
+
+CellGrid::CellGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(size_t(cols * rows)) {}
+
+void CellGrid::CheckCell(int x, int y) const {
+  if (!OnBoard(x, y)) {
+    throw GameError("Grid values out of range. Grid X = " + std::to_string(x) +
+                    ", Grid Y = " + std::to_string(y));
+  }
+}
+
+const Cell& CellGrid::At(int x, int y) const {
+  CheckCell(x, y);
+  return cells_[Index(x, y)];
+}
+
+Cell& CellGrid::At(int x, int y) {
+  CheckCell(x, y);
+  return cells_[Index(x, y)];
+}
+
+void CellGrid::ClearAll() {
+  for (Cell& c : cells_) c = Cell{};
+}
+
+bool CellGrid::IsEmpty() const {
+  for (const Cell& c : cells_) {
+    if (!c.IsEmpty()) return false;
+  }
+  return true;
+}
+
+bool CellGrid::ColumnEmpty(int x) const {
+  CheckCell(x, 0);
+  for (int y = 0; y < rows_; ++y) {
+    if (!cells_[Index(x, y)].IsEmpty()) return false;
+  }
+  return true;
+}
+
+int CellGrid::CountEmptyCells() const { return CountKind(ItemKind::kEmpty); }
+
+int CellGrid::CountKind(int kind) const {
+  int n = 0;
+  for (const Cell& c : cells_) n += c.kind == kind ? 1 : 0;
+  return n;
+}
+
+std::vector<int> CellGrid::ToCodeArray(bool withAnimation) const {
+  std::vector<int> codes;
+  codes.reserve(cells_.size());
+  for (const Cell& c : cells_) codes.push_back(c.Code(withAnimation));
+  return codes;
+}
+
+void CellGrid::LoadFromCodes(const std::vector<int>& codes, const std::string& source,
+                             SerialCounter& serials) {
+  if (int(codes.size()) != CellCount()) {
+    throw GameError("dimensions of input grid = " + std::to_string(codes.size()) +
+                    ", doesn't match output grid = " + std::to_string(CellCount()));
+  }
+  ItemCode::ValidateCodes(codes, source);
+  for (int i = 0; i < CellCount(); ++i) {
+    const int code = codes[size_t(i)];
+    const int kind = ItemCode::KindOfCode(code);
+    Cell& cell = cells_[size_t(i)];
+    if (kind == ItemKind::kPiece) {
+      cell = Cell::Piece(ItemCode::CodeColour(code), ItemCode::CodeLocked(code), ItemCode::CodeAnim(code),
+                         serials.Next());
+    } else {
+      cell = Cell::Item(kind);
+    }
+  }
+}
