@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/error.h"
 #include "platform/sdl_core.h"
@@ -14,6 +15,7 @@ namespace {
 struct DisplayState {
   std::string title = "Wimsels 1.00";
   SDL_Window* window = nullptr;
+  std::weak_ptr<Graphics> graphics;  // the window's drawing service
   bool pointerShown = true;
 };
 
@@ -48,6 +50,30 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, int driver) {
   if (!renderer && index != -1) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   return renderer;
+}
+
+// Seen as the events arrive: whatever uncovers, resizes or resets the window leaves
+// the screen without the last frame, so the next one is presented even if unchanged.
+int WatchWindow(void*, SDL_Event* event) {
+  bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
+  if (event->type == SDL_WINDOWEVENT) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        lost = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (lost) {
+    if (auto graphics = State().graphics.lock()) graphics->Invalidate();
+  }
+  return 0;
 }
 
 [[noreturn]] void Fail(const DisplayMode& mode, const char* what) {
@@ -93,8 +119,10 @@ void OpenDisplay(const DisplayMode& mode) {
   }
   // The picture and the pointer stay in mode coordinates whatever the real window size.
   SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
-  detail::SetDisplayGraphics(
-      detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen()));
+  auto graphics = detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen());
+  s.graphics = graphics;
+  detail::SetDisplayGraphics(std::move(graphics));
+  SDL_AddEventWatch(WatchWindow, nullptr);
   SDL_ShowCursor(s.pointerShown ? SDL_ENABLE : SDL_DISABLE);
   Gfx().Cls();
 }
@@ -102,6 +130,7 @@ void OpenDisplay(const DisplayMode& mode) {
 void CloseDisplay() {
   DisplayState& s = State();
   // The renderer goes before its window.
+  if (s.window) SDL_DelEventWatch(WatchWindow, nullptr);
   detail::SetDisplayGraphics(nullptr);
   if (s.window) {
     SDL_DestroyWindow(s.window);

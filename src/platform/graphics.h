@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/image.h"
@@ -75,8 +76,14 @@ class Graphics {
 
   // Clears the whole back buffer to black (ignores the viewport).
   virtual void Cls() = 0;
-  // Presents the back buffer (no vsync; pacing is the caller's).
+  // Presents the back buffer (no vsync; pacing is the caller's). A back end may skip
+  // a frame whose drawing equals the frame on screen: it would show the same picture.
   virtual void Flip() = 0;
+  // How many frames were really presented (a back end that never skips counts none).
+  virtual uint64_t PresentCount() const { return 0; }
+  // The screen may no longer show the last frame (exposed, resized): the next Flip
+  // presents whatever it draws.
+  virtual void Invalidate() {}
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   // The back buffer's pixels as drawn so far (tests, screenshots); read before Flip,

@@ -16,6 +16,7 @@ struct SdlGraphics::Core {
   // Filled rectangles are drawn as this 1 x 1 white texture: SDL's software renderer
   // blends untextured geometry in fewer modes than textured geometry.
   SDL_Texture* white = nullptr;
+  uint64_t whiteSerial = 0;
   ~Core() {
     // Destroying the renderer frees every texture made on it.
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -30,12 +31,23 @@ uint64_t NextGeneration() {
   return next++;
 }
 
-// The textures of one image on one renderer. An image may outlive its renderer (a
-// change of graphics mode): then the renderer has already freed them.
+constexpr size_t kMaxRecorded = 4096;
+
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+// The textures of one version of one image on one renderer. An image may outlive its
+// renderer (a change of graphics mode): then the renderer has already freed them. A
+// recorded frame holds the set it draws, so a picture changed or freed mid-frame still
+// draws what it showed when the call was made.
 struct TextureSet {
   std::weak_ptr<SdlGraphics::Core> owner;
   SDL_Texture* texture = nullptr;
   SDL_Texture* mask = nullptr;  // alpha cut to 0 or 255, for the mask blend
+  uint64_t textureSerial = 0;
+  uint64_t maskSerial = 0;
   ~TextureSet() {
     if (owner.lock()) {
       if (texture) SDL_DestroyTexture(texture);
@@ -82,41 +94,43 @@ SdlGraphics::~SdlGraphics() = default;
 
 uint64_t SdlGraphics::Generation() const { return core_->generation; }
 
-SDL_Texture* SdlGraphics::TextureFor(Image& image, bool mask) {
-  const Pixmap& pixels = image.Pixels();
-  if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
-  if (!image.backendData || image.backendGeneration != core_->generation) {
+bool SdlGraphics::DrawCall::operator==(const DrawCall& o) const {
+  return kind == o.kind && texture == o.texture && textureSerial == o.textureSerial && blend == o.blend &&
+         std::equal(clip, clip + 4, o.clip) && std::equal(position, position + 8, o.position) &&
+         std::equal(texCoord, texCoord + 8, o.texCoord) && std::equal(colour, colour + 4, o.colour);
+}
+
+SDL_Texture* SdlGraphics::TextureFor(Image& image, bool mask, uint64_t& serial, std::shared_ptr<void>& keep) {
+  if (image.Width() <= 0 || image.Height() <= 0) return nullptr;
+  if (!image.backendData || image.backendGeneration != core_->generation ||
+      image.backendVersion != image.Version()) {
+    // New pixels (Unlock) or a new renderer: a fresh set; the old one lives on in
+    // whatever recorded frame still draws it.
     auto set = std::make_shared<TextureSet>();
     set->owner = core_;
     image.backendData = set;
     image.backendGeneration = core_->generation;
-    image.backendVersion = ~uint64_t(0);
-  }
-  auto* set = static_cast<TextureSet*>(image.backendData.get());
-  if (image.backendVersion != image.Version()) {
-    // The pixels changed (Unlock): both textures are stale.
-    if (set->texture) SDL_DestroyTexture(set->texture);
-    if (set->mask) SDL_DestroyTexture(set->mask);
-    set->texture = set->mask = nullptr;
     image.backendVersion = image.Version();
   }
+  auto* set = static_cast<TextureSet*>(image.backendData.get());
   SDL_Texture*& slot = mask ? set->mask : set->texture;
-  if (!slot) slot = Upload(core_->renderer, pixels, mask, core_->smooth);
+  uint64_t& slotSerial = mask ? set->maskSerial : set->textureSerial;
+  if (!slot) {
+    const Pixmap& pixels = image.Pixels();
+    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    slot = Upload(core_->renderer, pixels, mask, core_->smooth);
+    slotSerial = NextSerial();
+  }
+  serial = slotSerial;
+  keep = image.backendData;
   return slot;
 }
 
-bool SdlGraphics::ApplyClip() {
+void SdlGraphics::DrawQuad(SDL_Texture* texture, uint64_t serial, std::shared_ptr<void> keep, float x,
+                           float y, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                           float v1) {
   const DrawState& s = state_;
-  if (s.viewW <= 0 || s.viewH <= 0) return false;
-  const SDL_Rect clip{s.viewX, s.viewY, s.viewW, s.viewH};
-  SDL_RenderSetClipRect(core_->renderer, &clip);
-  return true;
-}
-
-void SdlGraphics::DrawQuad(SDL_Texture* texture, float x, float y, float x0, float y0, float x1, float y1,
-                           float u0, float v0, float u1, float v1) {
-  const DrawState& s = state_;
-  if (!ApplyClip()) return;
+  if (s.viewW <= 0 || s.viewH <= 0) return;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   bool useAlpha = false;
   switch (s.blend) {
@@ -137,46 +151,95 @@ void SdlGraphics::DrawQuad(SDL_Texture* texture, float x, float y, float x0, flo
     default:
       break;
   }
-  SDL_SetTextureBlendMode(texture, mode);
   const float alpha = std::isfinite(s.alpha) ? std::clamp(s.alpha, 0.0f, 1.0f) : 1.0f;
-  const SDL_Color color{Channel(s.r), Channel(s.g), Channel(s.b),
-                        useAlpha ? uint8_t(std::lround(alpha * 255.0f)) : uint8_t(255)};
   const float rad = s.rotation * float(M_PI) / 180.0f;
   const float c = std::cos(rad), sn = std::sin(rad);
   const float ax = x + s.originX, ay = y + s.originY;
   const float px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
   const float tu[4] = {u0, u1, u1, u0}, tv[4] = {v0, v0, v1, v1};
-  SDL_Vertex v[4];
+  DrawCall call;
+  // SDL 2.26's software renderer turns an axis-aligned indexed quad into a copy that
+  // loses the modulate blend; two separate triangles keep it.
+  call.kind = mode == SDL_BLENDMODE_MOD ? DrawCall::kTriangles : DrawCall::kQuad;
+  call.texture = texture;
+  call.textureSerial = serial;
+  call.blend = int(mode);
+  call.clip[0] = s.viewX;
+  call.clip[1] = s.viewY;
+  call.clip[2] = s.viewW;
+  call.clip[3] = s.viewH;
+  call.colour[0] = Channel(s.r);
+  call.colour[1] = Channel(s.g);
+  call.colour[2] = Channel(s.b);
+  call.colour[3] = useAlpha ? uint8_t(std::lround(alpha * 255.0f)) : uint8_t(255);
   for (int i = 0; i < 4; ++i) {
-    v[i].position.x = ax + px[i] * c * s.scaleX - py[i] * sn * s.scaleY;
-    v[i].position.y = ay + px[i] * sn * s.scaleX + py[i] * c * s.scaleY;
+    const float vx = ax + px[i] * c * s.scaleX - py[i] * sn * s.scaleY;
+    const float vy = ay + px[i] * sn * s.scaleX + py[i] * c * s.scaleY;
     // A broken transform (NaN, infinity) draws nothing rather than garbage.
-    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return;
-    v[i].color = color;
-    v[i].tex_coord.x = tu[i];
-    v[i].tex_coord.y = tv[i];
+    if (!std::isfinite(vx) || !std::isfinite(vy)) return;
+    call.position[2 * i] = vx;
+    call.position[2 * i + 1] = vy;
+    call.texCoord[2 * i] = tu[i];
+    call.texCoord[2 * i + 1] = tv[i];
   }
-  if (mode == SDL_BLENDMODE_MOD) {
-    // SDL 2.26's software renderer turns an axis-aligned indexed quad into a copy
-    // that loses the modulate blend; two separate triangles keep it.
-    const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
-    SDL_RenderGeometry(core_->renderer, texture, first, 3, nullptr, 0);
-    SDL_RenderGeometry(core_->renderer, texture, second, 3, nullptr, 0);
-    return;
+  call.keep = std::move(keep);
+  frame_.push_back(std::move(call));
+  if (frame_.size() >= kMaxRecorded) {
+    // Drawing that never clears or flips (a tool filling a canvas) is rendered as it
+    // goes instead of piling up; such a frame is always presented.
+    Render();
+    frame_.clear();
+    rendered_ = 0;
+    stale_ = true;
   }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(core_->renderer, texture, v, 4, kIndices, 6);
+}
+
+void SdlGraphics::Render() {
+  SDL_Renderer* renderer = core_->renderer;
+  for (; rendered_ < frame_.size(); ++rendered_) {
+    const DrawCall& call = frame_[rendered_];
+    if (call.kind == DrawCall::kClear) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      continue;
+    }
+    const SDL_Rect clip{call.clip[0], call.clip[1], call.clip[2], call.clip[3]};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(call.texture, SDL_BlendMode(call.blend));
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      v[i].position.x = call.position[2 * i];
+      v[i].position.y = call.position[2 * i + 1];
+      v[i].color = SDL_Color{call.colour[0], call.colour[1], call.colour[2], call.colour[3]};
+      v[i].tex_coord.x = call.texCoord[2 * i];
+      v[i].tex_coord.y = call.texCoord[2 * i + 1];
+    }
+    if (call.kind == DrawCall::kTriangles) {
+      const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+      SDL_RenderGeometry(renderer, call.texture, first, 3, nullptr, 0);
+      SDL_RenderGeometry(renderer, call.texture, second, 3, nullptr, 0);
+      continue;
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, call.texture, v, 4, kIndices, 6);
+  }
 }
 
 void SdlGraphics::DrawImage(Image& image, float x, float y) {
-  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask);
+  uint64_t serial = 0;
+  std::shared_ptr<void> keep;
+  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask, serial, keep);
   if (!texture) return;
   const float hx = image.HandleX(), hy = image.HandleY();
-  DrawQuad(texture, x, y, -hx, -hy, float(image.Width()) - hx, float(image.Height()) - hy, 0, 0, 1, 1);
+  DrawQuad(texture, serial, std::move(keep), x, y, -hx, -hy, float(image.Width()) - hx,
+           float(image.Height()) - hy, 0, 0, 1, 1);
 }
 
 void SdlGraphics::DrawImageRect(Image& image, float x, float y, float w, float h, const SourceRect& src) {
-  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask);
+  uint64_t serial = 0;
+  std::shared_ptr<void> keep;
+  SDL_Texture* texture = TextureFor(image, state_.blend == kBlendMask, serial, keep);
   if (!texture) return;
   const float iw = float(image.Width()), ih = float(image.Height());
   const float hx = image.HandleX(), hy = image.HandleY();
@@ -184,26 +247,42 @@ void SdlGraphics::DrawImageRect(Image& image, float x, float y, float w, float h
   // is squeezed onto what exists instead of reading beyond it.
   auto u = [iw](float px) { return std::isfinite(px) ? std::clamp(px / iw, 0.0f, 1.0f) : 0.0f; };
   auto v = [ih](float py) { return std::isfinite(py) ? std::clamp(py / ih, 0.0f, 1.0f) : 0.0f; };
-  DrawQuad(texture, x, y, -hx, -hy, w - hx, h - hy, u(src.x), v(src.y), u(src.x + src.w), v(src.y + src.h));
+  DrawQuad(texture, serial, std::move(keep), x, y, -hx, -hy, w - hx, h - hy, u(src.x), v(src.y),
+           u(src.x + src.w), v(src.y + src.h));
 }
 
 void SdlGraphics::DrawRect(float x, float y, float w, float h) {
   if (!core_->white) {
     core_->white = Upload(core_->renderer, Pixmap::Create(1, 1, 0xFFFFFFFF), false, false);
     if (!core_->white) return;
+    core_->whiteSerial = NextSerial();
   }
-  DrawQuad(core_->white, x, y, 0, 0, w, h, 0.5f, 0.5f, 0.5f, 0.5f);
+  DrawQuad(core_->white, core_->whiteSerial, nullptr, x, y, 0, 0, w, h, 0.5f, 0.5f, 0.5f, 0.5f);
 }
 
 void SdlGraphics::Cls() {
-  SDL_RenderSetClipRect(core_->renderer, nullptr);
-  SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(core_->renderer);
+  // A clear hides everything before it: the frame starts here.
+  if (rendered_ == 0) frame_.clear();
+  frame_.push_back(DrawCall{});
 }
 
-void SdlGraphics::Flip() { SDL_RenderPresent(core_->renderer); }
+void SdlGraphics::Flip() {
+  if (!stale_ && rendered_ == 0 && frame_ == shown_) {
+    // The screen already shows this picture.
+    frame_.clear();
+    return;
+  }
+  Render();
+  SDL_RenderPresent(core_->renderer);
+  ++presents_;
+  stale_ = false;
+  shown_.swap(frame_);
+  frame_.clear();
+  rendered_ = 0;
+}
 
 Pixmap SdlGraphics::ReadPixels() {
+  Render();
   // Read the whole drawing area in output pixels (a full-screen logical size is scaled).
   SDL_Rect view;
   SDL_RenderGetViewport(core_->renderer, &view);

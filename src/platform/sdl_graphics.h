@@ -2,7 +2,9 @@
 // Internal to the platform layer: the drawing service over an SDL renderer. The
 // window back end and the headless software renderer are the same class; only the
 // renderer they are given differs.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -29,23 +31,52 @@ class SdlGraphics : public Graphics {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   Pixmap ReadPixels() override;
+  uint64_t PresentCount() const override { return presents_; }
+  void Invalidate() override { stale_ = true; }
 
   // Identifies this renderer in each image's texture cache.
   uint64_t Generation() const;
 
   struct Core;  // the renderer and its generation; outlived by nothing that uses it
 
+  // One recorded drawing operation, everything the renderer is given for it. Two
+  // frames with equal lists of calls make the same picture.
+  struct DrawCall {
+    enum Kind : uint8_t { kClear, kQuad, kTriangles };
+    Kind kind = kClear;
+    SDL_Texture* texture = nullptr;
+    uint64_t textureSerial = 0;  // which upload of which picture: an address can be reused
+    int blend = 0;
+    int clip[4] = {0, 0, 0, 0};
+    float position[8] = {};
+    float texCoord[8] = {};
+    uint8_t colour[4] = {0, 0, 0, 0};
+    // Keeps the textures alive until no recorded frame draws them; not compared.
+    std::shared_ptr<void> keep;
+    bool operator==(const DrawCall& other) const;
+  };
+
  private:
-  SDL_Texture* TextureFor(Image& image, bool mask);
-  // Draws the quad (x0, y0)-(x1, y1), relative to the anchor at (x, y), through the
+  // The image's texture on this renderer (uploaded on first use), the serial of that
+  // upload and the holder that keeps it alive; null when the image has no pixels.
+  SDL_Texture* TextureFor(Image& image, bool mask, uint64_t& serial, std::shared_ptr<void>& keep);
+  // Records the quad (x0, y0)-(x1, y1), relative to the anchor at (x, y), through the
   // draw state, with texture coordinates (u0, v0)-(u1, v1).
-  void DrawQuad(SDL_Texture* texture, float x, float y, float x0, float y0, float x1, float y1, float u0,
-                float v0, float u1, float v1);
-  bool ApplyClip();
+  void DrawQuad(SDL_Texture* texture, uint64_t serial, std::shared_ptr<void> keep, float x, float y, float x0,
+                float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+  // Sends the recorded calls not yet sent to the renderer.
+  void Render();
 
   std::shared_ptr<Core> core_;
   int width_ = 0;
   int height_ = 0;
+  // Drawing is recorded during a frame and rendered at Flip (or when the pixels are
+  // read); a frame equal to the one on screen is neither rendered nor presented.
+  std::vector<DrawCall> frame_;
+  std::vector<DrawCall> shown_;
+  size_t rendered_ = 0;  // calls of frame_ already sent to the renderer
+  bool stale_ = true;    // the screen may not show shown_ (nothing presented yet, exposed)
+  uint64_t presents_ = 0;
 };
 
 // The open display's drawing service (null when it closes); Gfx() prefers one that a

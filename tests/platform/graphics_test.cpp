@@ -235,6 +235,79 @@ TEST_F(Drawing, BrokenTransformsAndWindowsStaySafe) {
   EXPECT_TRUE(PixelIs(G().ReadPixels(), 51, 51, Argb(255, 255, 0, 128)));
 }
 
+// Each change of one thing a frame draws; the frame it makes must reach the screen.
+struct FrameChange {
+  const char* what;
+  void (*apply)(Graphics& g, Image& image);
+};
+
+void DrawFrame(Graphics& g, Image& image, void (*change)(Graphics&, Image&)) {
+  g.SetState(DrawState{});
+  g.SetViewport(0, 0, 16, 16);
+  g.Cls();
+  g.SetBlend(kBlendAlpha);
+  if (change) change(g, image);
+  g.DrawImage(image, 4, 4);
+  g.DrawRect(0, 0, 2, 2);
+}
+
+TEST(Presenting, AChangedFrameIsPresentedAndAnIdenticalOneIsNot) {
+  const FrameChange changes[] = {
+      {"colour", [](Graphics& g, Image&) { g.SetColor(255, 0, 0); }},
+      {"alpha", [](Graphics& g, Image&) { g.SetAlpha(0.5f); }},
+      {"blend", [](Graphics& g, Image&) { g.SetBlend(kBlendLight); }},
+      {"origin", [](Graphics& g, Image&) { g.SetOrigin(1, 0); }},
+      {"rotation", [](Graphics& g, Image&) { g.SetRotation(90); }},
+      {"scale", [](Graphics& g, Image&) { g.SetScale(2, 1); }},
+      {"viewport", [](Graphics& g, Image&) { g.SetViewport(0, 0, 15, 16); }},
+      {"handle", [](Graphics&, Image& image) { image.SetHandle(1, 1); }},
+      {"pixels",
+       [](Graphics&, Image& image) {
+         image.Lock().Set(0, 0, 0xFF00FF00);
+         image.Unlock();
+       }},
+      {"extra call", [](Graphics& g, Image&) { g.DrawRect(8, 8, 1, 1); }},
+  };
+  auto gfx = CreateSoftwareGraphics(16, 16);
+  for (const FrameChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto image = Image::FromPixmap(Pixmap::Create(4, 4, 0xFFFF0000));
+    DrawFrame(*gfx, *image, nullptr);
+    gfx->Flip();
+    const uint64_t shown = gfx->PresentCount();
+    DrawFrame(*gfx, *image, nullptr);
+    gfx->Flip();
+    EXPECT_EQ(gfx->PresentCount(), shown) << "the same frame again";
+    DrawFrame(*gfx, *image, change.apply);
+    gfx->Flip();
+    EXPECT_EQ(gfx->PresentCount(), shown + 1) << "the changed frame";
+  }
+}
+
+TEST(Presenting, SkippedFramesKeepThePictureAndALostScreenIsRedrawn) {
+  auto gfx = CreateSoftwareGraphics(16, 16);
+  auto image = Image::FromPixmap(Pixmap::Create(4, 4, 0xFFFFFFFF));
+  DrawFrame(*gfx, *image, nullptr);
+  EXPECT_TRUE(PixelIs(gfx->ReadPixels(), 5, 5, 0xFFFFFFFF)) << "read before the first Flip";
+  gfx->Flip();
+  EXPECT_EQ(gfx->PresentCount(), 1u);
+  DrawFrame(*gfx, *image, nullptr);
+  EXPECT_TRUE(PixelIs(gfx->ReadPixels(), 5, 5, 0xFFFFFFFF)) << "read during a frame that will be skipped";
+  gfx->Flip();
+  EXPECT_TRUE(PixelIs(gfx->ReadPixels(), 5, 5, 0xFFFFFFFF)) << "read after it";
+  // Reading renders the frame so far; the frame is still presented only if it differs.
+  EXPECT_EQ(gfx->PresentCount(), 2u);
+  gfx->Invalidate();
+  DrawFrame(*gfx, *image, nullptr);
+  gfx->Flip();
+  EXPECT_EQ(gfx->PresentCount(), 3u) << "an exposed window gets the frame again";
+  // A picture freed right after it was drawn still draws what it showed.
+  DrawFrame(*gfx, *image, [](Graphics& g, Image&) { g.SetColor(0, 0, 255); });
+  image.reset();
+  gfx->Flip();
+  EXPECT_TRUE(PixelIs(gfx->ReadPixels(), 5, 5, 0xFF0000FF));
+}
+
 TEST(GfxService, DefaultIsHeadless800x600AndCanBeReplaced) {
   EXPECT_EQ(Gfx().Width(), 800);
   EXPECT_EQ(Gfx().Height(), 600);
