@@ -96,6 +96,7 @@ class GameStats {
 
   // Count-up of the shown score: 5 points per step move from the pool into the display.
   void SetPendingScore(int points) { pendingScore_ = points; }
+  int GetPendingScore() const { return pendingScore_; }
   int DrainPendingScore();
   int StepDisplayedScore();
   // Also empties the pool, so the shown score can never run past the real one.
