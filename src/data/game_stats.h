@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -96,6 +97,11 @@ class GameStats {
 
   // Count-up of the shown score: 5 points per step move from the pool into the display.
   void SetPendingScore(int points) { pendingScore_ = points; }
+  // Adds a scoring step's points to the pool without taking the count-up's share.
+  void AddPendingScore(int points) {
+    pendingScore_ = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(pendingScore_) + points, kScoreCap));
+  }
+  int GetPendingScore() const { return pendingScore_; }
   int GetPendingScore() const { return pendingScore_; }
   int DrainPendingScore();
   int StepDisplayedScore();
