@@ -102,7 +102,6 @@ class GameStats {
     pendingScore_ = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(pendingScore_) + points, kScoreCap));
   }
   int GetPendingScore() const { return pendingScore_; }
-  int GetPendingScore() const { return pendingScore_; }
   int DrainPendingScore();
   int StepDisplayedScore();
   // Also empties the pool, so the shown score can never run past the real one.
