@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "platform/error.h"
 #include "platform/sdl_core.h"
@@ -40,15 +45,89 @@ int RenderDriverIndex(const char* name) {
   return -1;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, int driver) {
-  // With no screen behind the window a software renderer is exact, deterministic and
-  // needs no GL stack.
-  if (Offscreen()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool Contains(const char* text, const char* part) { return text && std::strstr(text, part) != nullptr; }
+
+bool EnvIs(const char* name, std::initializer_list<const char*> values) {
+  const char* value = std::getenv(name);
+  if (!value) return false;
+  for (const char* v : values) {
+    if (std::strcmp(value, v) == 0) return true;
+  }
+  return false;
+}
+
+// True when any GL the machine could give us is drawn by the processor: no graphics
+// device a GL driver could use, or Mesa told to rasterise in software. Asked before a
+// window exists, so such a machine never loads the GL stack at all.
+bool NoGraphicsDevice() {
+  if (EnvIs("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "yes"})) return true;
+  if (EnvIs("GALLIUM_DRIVER", {"llvmpipe", "softpipe", "swr"})) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// The GL renderer string of the renderer's current context ("llvmpipe (LLVM 15.0.6,
+// 256 bits)"), empty when the renderer is not a GL one.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !Contains(info.name, "opengl")) return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasteriser(const std::string& name) {
+  for (const char* known : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"}) {
+    if (Contains(name.c_str(), known)) return true;
+  }
+  return false;
+}
+
+// SDL's software renderer writing straight into the window's own pixels.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // Else SDL backs the window surface with a texture of yet another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// What a mode draws with, decided before its window is made so the window gets the
+// flags its renderer needs once (SDL re-creates a window a GL renderer is put on).
+struct RendererPlan {
+  bool software = false;  // SDL's software renderer, no GL
+  int index = -1;         // the accelerated driver, -1 for SDL's own choice
+};
+
+RendererPlan PlanRenderer(int driver) {
+  // With no screen behind the window (tests, tools), or no graphics device to speed
+  // up drawing, the software renderer draws exactly the same picture for the least.
+  if (Offscreen() || NoGraphicsDevice()) return {true, -1};
   // Driver 2 asks for OpenGL; driver 1 (and any other value) takes SDL's first choice.
-  const int index = driver == 2 ? RenderDriverIndex("opengl") : -1;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
-  if (!renderer && index != -1) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return {false, driver == 2 ? RenderDriverIndex("opengl") : -1};
+}
+
+bool NeedsGlWindow(const RendererPlan& plan) {
+  if (plan.software) return false;
+  const int index = plan.index >= 0 ? plan.index : 0;
+  SDL_RendererInfo info;
+  return SDL_GetRenderDriverInfo(index, &info) == 0 && Contains(info.name, "opengl");
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan) {
+  if (plan.software) return CreateSoftwareRenderer(window);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, plan.index, SDL_RENDERER_ACCELERATED);
+  if (!renderer && plan.index != -1) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && IsSoftwareRasteriser(GlRendererName(renderer))) {
+    // GL drawn by the processor costs far more than SDL's own software renderer.
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (!renderer) renderer = CreateSoftwareRenderer(window);
   return renderer;
 }
 
@@ -96,22 +175,23 @@ void OpenDisplay(const DisplayMode& mode) {
   DisplayState& s = State();
   const bool fullScreen = mode.depth != 0;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  // Else SDL backs the software renderer's window surface with a GL texture.
-  if (Offscreen()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const RendererPlan plan = PlanRenderer(mode.driver);
+  const uint32_t glFlag = NeedsGlWindow(plan) ? SDL_WINDOW_OPENGL : 0;
   if (fullScreen) {
     // The window is made with the desktop's own size and place, borderless, as well as
     // asking for desktop full screen: without a window manager to honour that request
     // (a bare X server, a kiosk) it still covers the screen SDL believes it covers.
     SDL_Rect desktop{0, 0, mode.width, mode.height};
     SDL_GetDisplayBounds(0, &desktop);
-    s.window = SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
-                                SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    s.window =
+        SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                         SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | glFlag);
   } else {
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                                mode.height, SDL_WINDOW_SHOWN);
+                                mode.height, SDL_WINDOW_SHOWN | glFlag);
   }
   if (!s.window) Fail(mode, "no window");
-  SDL_Renderer* renderer = CreateRenderer(s.window, mode.driver);
+  SDL_Renderer* renderer = CreateRenderer(s.window, plan);
   if (!renderer) {
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
