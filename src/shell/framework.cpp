@@ -198,6 +198,7 @@ int Framework::TakeSteps() {
 }
 
 void Framework::UpdateStep() {
+  if (exitRequested_) return;
   std::shared_ptr<Screen> top = Top();
   if (!paused_) {
     top->Update();
@@ -215,6 +216,7 @@ void Framework::UpdateStep() {
 void Framework::CountFrame() { fps_.Frame(platform::Millisecs()); }
 
 void Framework::DrawStep() {
+  if (exitRequested_) return;
   if (paused_) {
     if (pausePicture) pausePicture->Draw();
   } else {
@@ -224,9 +226,12 @@ void Framework::DrawStep() {
   if (handPointer) handPointer->Draw();
 }
 
-void Framework::FlipDisplay() { platform::Gfx().Flip(); }
+void Framework::FlipDisplay() {
+  if (!exitRequested_) platform::Gfx().Flip();
+}
 
 bool Framework::KeepRunning() const {
+  if (exitRequested_) return false;
   return !(escapeQuits_ && platform::In().KeyDown(platform::kKeyEscape));
 }
 

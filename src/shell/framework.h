@@ -91,8 +91,13 @@ class Framework : public std::enable_shared_from_this<Framework> {
   int GetFps() const { return fps_.Fps(); }
 
   void DisableEscapeQuit() { escapeQuits_ = 0; }
-  // False while Escape is held down (unless escape-quit is switched off).
+  // False while Escape is held down (unless escape-quit is switched off), and once an
+  // end of the program has been requested.
   bool KeepRunning() const;
+  // Ends the program through the main loop's normal end (the end handler saves once):
+  // the rest of the pass neither updates nor draws, and the loop stops after it.
+  void RequestExit() { exitRequested_ = 1; }
+  int ExitRequested() const { return exitRequested_; }
   void SetPaused(int flag) { paused_ = flag; }
   int IsPaused() const { return paused_; }
   void SetNoAutoPause(int flag) { noAutoPause_ = flag; }
@@ -132,6 +137,7 @@ class Framework : public std::enable_shared_from_this<Framework> {
 
   int runMode_ = 1;
   int escapeQuits_ = 1;
+  int exitRequested_ = 0;
   int paused_ = 0;
   int noAutoPause_ = 0;
   int showSystemPointer_ = 0;
