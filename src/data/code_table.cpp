@@ -1,9 +1,6 @@
 #include "data/code_table.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 
 #include "foundation/file_handler.h"
 #include "foundation/string_utils.h"
@@ -12,7 +9,7 @@
 
 std::shared_ptr<CodeTable> CodeTable::Create() { return std::make_shared<CodeTable>(); }
 
-void CodeTable::SetKey(int32_t key) { key_ = key != 0 ? key : platform::Rng().Rand(min_, max_); }
+void CodeTable::SetKey(int32_t key) { key_ = key != 0 ? key : random_.Rand(min_, max_); }
 
 void CodeTable::SetRange(int32_t min, int32_t max) {
   min_ = min;
@@ -42,7 +39,7 @@ void CodeTable::SetCodeTable(std::vector<int32_t> codes) {
   BuildIndex();
 }
 
-void CodeTable::Generate() { Generate(platform::Rng()); }
+void CodeTable::Generate() { Generate(random_); }
 
 void CodeTable::Generate(platform::Random& random) {
   if (min_ <= 0 || max_ <= 0 || min_ > max_) throw GameError("Invalid random min and max numbers.");
@@ -61,14 +58,7 @@ void CodeTable::Generate(platform::Random& random) {
   BuildIndex();
 }
 
-void CodeTable::SeedRandom() {
-  // The game's millisecond clock counts from the start of the process and so reads
-  // nearly the same at every start; the wall clock and the process id differ from run
-  // to run, so each run draws its own table (and deals its own boards).
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-  platform::Rng().Seed((micros ^ (int64_t(::getpid()) << 20)) & 0x7FFFFFFF);
-}
+void CodeTable::SeedRandom() { random_.Seed(platform::RunSeed()); }
 
 bool CodeTable::IsUnique(int32_t code, int32_t index) const {
   int32_t last = std::min<int32_t>(index, static_cast<int32_t>(codes_.size()) - 1);

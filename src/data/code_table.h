@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class Random;
-}
+#include "platform/random.h"
 
 // The data-file cipher's key and code table. Every byte value owns `precision`
 // distinct codes drawn from [min, max]; the k-th occurrence of a byte in a text is
@@ -31,10 +29,12 @@ class CodeTable {
   void SetCodeTable(std::vector<int32_t> codes);
 
   void BuildValueTable();
-  // A fresh table of distinct random codes, drawn from the shared generator or a given one.
+  // A fresh table of distinct random codes, drawn from the table's own generator or a
+  // given one.
   void Generate();
   void Generate(platform::Random& random);
-  // Seeds the shared generator from the clock, differently at every run.
+  // Seeds the table's own generator differently at every run; the game's generator,
+  // which deals the boards, is left alone.
   void SeedRandom();
   // True when no entry at positions 0..index (inclusive) equals code.
   bool IsUnique(int32_t code, int32_t index) const;
@@ -60,6 +60,7 @@ class CodeTable {
   void CheckPrecision() const;
   void BuildIndex();
 
+  platform::Random random_;
   int32_t key_ = 0;
   int32_t precision_ = 0;
   std::vector<int32_t> values_;

@@ -3,6 +3,17 @@
 #include "platform/audio.h"
 #include "platform/error.h"
 
+namespace {
+
+AudioClip::PlayObserver& Observer() {
+  static AudioClip::PlayObserver observer;
+  return observer;
+}
+
+}  // namespace
+
+void AudioClip::SetPlayObserver(PlayObserver observer) { Observer() = std::move(observer); }
+
 std::shared_ptr<AudioClip> AudioClip::Create(float volume, int32_t flags) {
   auto clip = std::make_shared<AudioClip>();
   clip->SetFlags(flags);
@@ -42,6 +53,7 @@ void AudioClip::Play() {
   playing_ = true;
   paused_ = false;
   platform::PlaySound(sound_, channel_);
+  if (Observer()) Observer()(*this);
 }
 
 bool AudioClip::IsPlaying() const {

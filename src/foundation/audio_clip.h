@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,11 @@ class AudioClip {
   void SetGroupPaused(bool paused) { groupPaused_ = paused; }
   bool IsGroupPaused() const { return groupPaused_; }
   const std::string& Url() const { return url_; }
+
+  // Told of every Play that reaches a channel, in order: tests record what played.
+  // An empty observer removes it.
+  using PlayObserver = std::function<void(const AudioClip&)>;
+  static void SetPlayObserver(PlayObserver observer);
 
  private:
   std::string url_;

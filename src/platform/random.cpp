@@ -1,5 +1,9 @@
 #include "platform/random.h"
 
+#include <unistd.h>
+
+#include <chrono>
+
 namespace platform {
 namespace {
 constexpr int64_t kModulus = 2147483647;  // 2^31 - 1
@@ -40,6 +44,12 @@ float Random::Rnd(float low, float high) {
   // Rounding to float may land on the open end; keep the range half-open.
   if (high > low && value >= high) return low;
   return value;
+}
+
+int64_t RunSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+  return (micros ^ (int64_t(::getpid()) << 20)) & 0x7FFFFFFF;
 }
 
 Random& Rng() {

@@ -25,4 +25,9 @@ class Random {
 // The program's shared generator.
 Random& Rng();
 
+// A seed that differs at every run: the millisecond clock counts from the start of the
+// process and so reads nearly the same at every start, the wall clock and the process
+// id do not.
+int64_t RunSeed();
+
 }  // namespace platform

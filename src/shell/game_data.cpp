@@ -11,6 +11,7 @@
 #include "foundation/audio_clip.h"
 #include "platform/error.h"
 #include "platform/image.h"
+#include "platform/random.h"
 #include "scene/base_image.h"
 #include "scene/bitmap_font.h"
 #include "scene/image_strip.h"
@@ -41,7 +42,10 @@ struct FontFiles {
 
 std::shared_ptr<GameData> GameData::Create() { return std::make_shared<GameData>(); }
 
-GameData::GameData() : dataSet_(DataSet::Create(kDataFolder)), online_(OnlineScores::Create()) {
+GameData::GameData()
+    : dataSet_(DataSet::Create(kDataFolder)),
+      online_(OnlineScores::Create()),
+      random_(std::make_shared<platform::Random>(platform::RunSeed())) {
   codeTable = dataSet_->GetCodeTable();
   highscores = dataSet_->GetHighscores();
   options = dataSet_->GetOptions();

@@ -13,6 +13,9 @@ class OnlineScores;
 class Options;
 class Profiles;
 class Puzzles;
+namespace platform {
+class Random;
+}
 
 // All data of the game: the data stores with their code table, the live game
 // statistics, the three bitmap fonts and (through the resource bank) the loaded
@@ -67,8 +70,15 @@ class GameData : public ResourceBank {
 
   const std::shared_ptr<DataSet>& GetDataSet() const { return dataSet_; }
   const std::shared_ptr<OnlineScores>& GetOnline() const { return online_; }
+  // Tests point the exchange at a service of their own.
+  void SetOnline(std::shared_ptr<OnlineScores> online) { online_ = std::move(online); }
+
+  // The game's one generator, seeded once at start-up (differently at every run);
+  // every board, screen and panel draws from it. Tests seed it to repeat a run.
+  const std::shared_ptr<platform::Random>& GetRandom() const { return random_; }
 
  private:
   std::shared_ptr<DataSet> dataSet_;
   std::shared_ptr<OnlineScores> online_;
+  std::shared_ptr<platform::Random> random_;
 };

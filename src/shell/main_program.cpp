@@ -89,7 +89,7 @@ void MainProgram::Startup() {
   const Options& options = *gameData_->options;
   framework_->OpenDisplay(options.GetGraphicsDriver(), options.GetScreenDepth(), options.GetScreenMode());
   framework_->CreateLists();
-  framework_->PushScreen(SplashScreen::Create(framework_, gameData_, 0), 1);
+  framework_->PushScreen(SplashScreen::Create(framework_, gameData_, 0, settings_.screenAfterSplash), 1);
   handlerRegistered_ = true;
   autoPause_ = AutoPause();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/auto_pause.h"
+#include "shell/screen_factory.h"
 
 class Framework;
 class GameData;
@@ -26,6 +27,9 @@ class MainProgram {
     std::string lockFile = "wimsels.lock";
     // Called after every main-loop pass (tests watch and steer the running game).
     std::function<void(MainProgram&)> afterPass;
+    // Makes the screen that follows the splash (the main menu); the executable supplies
+    // it. Empty means the menu stand-in.
+    ScreenFactory screenAfterSplash;
   };
 
   static std::shared_ptr<MainProgram> Create(Settings settings);

@@ -12,6 +12,7 @@
 #include "shell/asset_manifest.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
+#include "shell/screen_factory.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void MenuStandInScreen::Start() {
   layers_ = LayerStack::Create(0, 0, w, h, 0);
   auto back = Layer::Create(0, 0, w, h, 50);
   auto front = Layer::Create(0, 0, w, h, 150);
-  const int offset = BackdropOffset(platform::Rng().Rand(1, 3));
+  const int offset = BackdropOffset(gameData_->GetRandom()->Rand(1, 3));
   back->Add(TiledImage::Create(gameData_->GetImage(kImageBackdrop01), float(offset), 0, 0));
   back->Add(TiledImage::Create(gameData_->GetImage(kImageBackdrop02), float(offset + kRightPieceX), 0, 0));
   auto title = StaticImage::Create(BaseImage::LoadImage(kTitlePicture), nullptr, 185, 15, 100);
@@ -74,4 +75,10 @@ void MenuStandInScreen::Pause() {
 
 void MenuStandInScreen::Draw() {
   if (layers_) layers_->Draw();
+}
+
+ScreenFactory MenuStandInFactory() {
+  return [](const std::shared_ptr<Framework>& framework, const std::shared_ptr<GameData>& gameData) {
+    return std::static_pointer_cast<Screen>(MenuStandInScreen::Create(framework, gameData, 0));
+  };
 }

@@ -12,7 +12,6 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
 #include "shell/start_list.h"
 #include "shell/transition_screen.h"
 
@@ -25,11 +24,13 @@ constexpr float kBarX = 100, kBarY = 500;
 }  // namespace
 
 std::shared_ptr<SplashScreen> SplashScreen::Create(const std::shared_ptr<Framework>& framework,
-                                                   std::shared_ptr<GameData> gameData, int) {
+                                                   std::shared_ptr<GameData> gameData, int,
+                                                   ScreenFactory next) {
   auto screen = std::make_shared<SplashScreen>();
   screen->framework_ = framework;
   screen->self_ = screen;
   screen->gameData_ = std::move(gameData);
+  screen->next_ = next ? std::move(next) : MenuStandInFactory();
   return screen;
 }
 
@@ -84,20 +85,20 @@ std::shared_ptr<DLinkedList<StaticImage>> SplashScreen::LoadList(const char* lis
 void SplashScreen::ReadImageLists() {
   logoImages_ = LoadList(kLogoList, "Logo/", platform::kBlendAlpha);
   splashImages_ = LoadList(kSplashList, "Splash/", platform::kBlendSolid);
-  splashStartMs_ = Fw()->GetTime();
+  splashStartMs_ = -1;
   showingSplash_ = 1;
 }
 
 void SplashScreen::Input() {
   std::shared_ptr<Framework> fw = Fw();
-  if (showingSplash_ && fw->GetTime() > splashStartMs_ + kSplashShowMs) {
+  if (showingSplash_ && splashStartMs_ >= 0 && fw->GetTime() > splashStartMs_ + kSplashShowMs) {
     // The last picture is not removed: it ends the splash phase (an empty list shows
     // nothing for one phase).
     if (splashImages_->Count() < 2) {
       showingSplash_ = 0;
     } else {
       splashImages_->RemoveFirst()->FreeImages();
-      splashStartMs_ = fw->GetTime();
+      splashStartMs_ = -1;
     }
   }
   if (!showingSplash_) LoadStep();
@@ -119,6 +120,7 @@ void SplashScreen::Update() {
 
 void SplashScreen::Draw() {
   if (showingSplash_) {
+    if (splashStartMs_ < 0) splashStartMs_ = Fw()->GetTime();
     if (!splashImages_->IsEmpty()) splashImages_->First()->Draw();
     return;
   }
@@ -145,7 +147,8 @@ void SplashScreen::Proceed() {
 
 void SplashScreen::CreateMenus() {
   std::shared_ptr<Framework> fw = Fw();
-  mainMenu_ = MenuStandInScreen::Create(fw, gameData_, 0);
+  mainMenu_ = next_(fw, gameData_);
+  if (IsNull(mainMenu_)) throw GameError("The screen after the splash could not be made");
   mainMenu_->Start();
   transition_ = TransitionScreen::Create(fw, gameData_, 0);
   transition_->Start();

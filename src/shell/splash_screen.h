@@ -3,6 +3,7 @@
 
 #include "foundation/dlinked_list.h"
 #include "shell/screen.h"
+#include "shell/screen_factory.h"
 
 class Framework;
 class GameData;
@@ -14,8 +15,8 @@ class TransitionScreen;
 // The first screen: the splash pictures of "Splash/Splash.txt" one after the other,
 // 2000 ms each, then the maker's logo, the pictures of "Logo/Logo.txt" and a progress
 // bar while the game data loads its assets in six stages, one per frame; then it
-// hands over to the main menu through the transition. It stays at the bottom of the
-// screen stack for the rest of the run.
+// hands over, through the transition, to the screen its factory makes (the main
+// menu). It stays at the bottom of the screen stack for the rest of the run.
 class SplashScreen : public Screen {
  public:
   static constexpr const char* kLogoList = "Logo/Logo.txt";
@@ -23,8 +24,10 @@ class SplashScreen : public Screen {
   static constexpr int kSplashShowMs = 2000;
   static constexpr int kBarStepPixels = 100;
 
+  // next makes the screen after the splash; empty means the menu stand-in.
   static std::shared_ptr<SplashScreen> Create(const std::shared_ptr<Framework>& framework,
-                                              std::shared_ptr<GameData> gameData, int value);
+                                              std::shared_ptr<GameData> gameData, int value,
+                                              ScreenFactory next = {});
 
   void Start() override;
   void Reset() override {}
@@ -38,7 +41,7 @@ class SplashScreen : public Screen {
   void Proceed() override;
   void GoBack() override;
 
-  // Makes and starts the main menu and the transition screen.
+  // Makes and starts the next screen (the main menu) and the transition screen.
   void CreateMenus();
   void LoadStep();
   void ReadImageLists();
@@ -62,6 +65,7 @@ class SplashScreen : public Screen {
   std::weak_ptr<Framework> framework_;
   std::weak_ptr<SplashScreen> self_;
   std::shared_ptr<GameData> gameData_;
+  ScreenFactory next_;
   int stage_ = 0;
   int loadingDone_ = 0;
   std::shared_ptr<TransitionScreen> transition_;
@@ -75,5 +79,7 @@ class SplashScreen : public Screen {
   std::shared_ptr<StaticImage> barTrack_;
   std::shared_ptr<StaticImage> barFill_;
   int showingSplash_ = 0;
-  int splashStartMs_ = 0;
+  // The game-clock time the current picture was first drawn; -1 until then, so the
+  // time spent opening the window and loading the pictures is not counted.
+  int splashStartMs_ = -1;
 };

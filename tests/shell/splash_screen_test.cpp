@@ -53,8 +53,11 @@ TEST_F(SplashTest, EachSplashPictureShowsForJustOver2000MsAndTheLastEndsThePhase
   StartSplash();
   EXPECT_EQ(splash_->SplashCount(), 3);
   EXPECT_EQ(splash_->LogoCount(), 1);
-  const int start = fw_->GetTime();
-  std::vector<int> changes;  // game-clock times at which the phase moved on
+  // Opening the window and reading the pictures took a while before the first frame.
+  time_.Clock().Advance(1500);
+  Frame();
+  const int start = fw_->GetTime();  // the first picture's first frame on screen
+  std::vector<int> changes;          // game-clock times at which the phase moved on
   int count = splash_->SplashCount();
   while (splash_->IsShowingSplash()) {
     Frame();
