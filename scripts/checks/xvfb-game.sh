@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # The real game window under Xvfb: it shows the splash, the loader and the curtain (one
 # screenshot each, all different), sleeps between frames when idle, and ends with exit
-# code 0 on SIGTERM.
+# code 0 on SIGTERM. Then it reports what the game costs beside the floor (an SDL
+# window cleared and presented every 17 ms, bench/window) in ROUNDS rounds (default 3):
+# both run on one display and are measured over the same MEASURE_S seconds (default
+# 10) once the game rests on its menu, whole process with every thread. The figures
+# are a report and never fail the check.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+game_dir=${GAME_DIR:-build-release/game}
+bench_dir=${BENCH_DIR:-$(dirname "$game_dir")/bench/window}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-report=$(bash scripts/screenshots.sh "$out")
+report=$(bash scripts/screenshots.sh "$out" "$game_dir")
 echo "$report"
 fail=0
 for shot in splash loader curtain menu; do
@@ -23,4 +29,9 @@ cpu=$(sed -n 's/^idle CPU of the main thread: \([0-9]*\)%.*/\1/p' <<<"$report")
 [ -n "$cpu" ] && [ "$cpu" -lt 30 ] || { echo "FAIL: main thread at ${cpu:-unknown}% when idle (the loop must sleep between frames)"; fail=1; }
 grep -q '^exit code after SIGTERM: 0$' <<<"$report" || { echo "FAIL: no clean exit on SIGTERM"; fail=1; }
 [ "$fail" -eq 0 ] && echo "xvfb-game: ok"
+if [ -x "$bench_dir/floor_window" ] && [ -x "$bench_dir/first_frame" ]; then
+  bash scripts/checks/game-cost.sh "$game_dir" "$bench_dir" || echo "xvfb-game: the cost report did not finish"
+else
+  echo "xvfb-game: no cost report ($bench_dir has no floor_window and first_frame)"
+fi
 exit "$fail"
