@@ -26,7 +26,9 @@ const Drawable& Effect::ValuesOf(const std::shared_ptr<Drawable>& target) {
 
 bool Effect::ReadyToStep() {
   if (!IsActive()) {
-    Restore();
+    // Finish has restored the target already; a finished effect still waiting in the
+    // list to be dropped must not put back what its owner has changed since.
+    if (finished_ == 0) Restore();
     return false;
   }
   if (!target_) {

@@ -130,6 +130,19 @@ TEST_F(SpriteEffectTest, TimedEffectsRestoreTheTargetHoweverTheyEnd) {
   }
 }
 
+// A blink finished by its owner while still in the list (a notice closed with its
+// panel) is dropped at the next step without showing the target again.
+TEST_F(SpriteEffectTest, AFinishedBlinkLeftInTheListDoesNotRestoreAgain) {
+  sprite->SetVisible(1);
+  auto blink = Run(BlinkEffect::Create(sprite, 500, 500));
+  Step(2);
+  blink->Finish();
+  sprite->SetVisible(0);
+  Step();
+  EXPECT_EQ(sprite->GetVisible(), 0);
+  EXPECT_TRUE(effects.IsEmpty());
+}
+
 TEST_F(SpriteEffectTest, BlinkKeepsTheSavedVisibilityDuringItsDelay) {
   Run(BlinkEffect::Create(sprite, 100, 100, 0, 1000));
   sprite->SetVisible(0);
