@@ -65,6 +65,7 @@ class HighscoresPanel : public MenuPanel {
   bool AllTimeSelected() const;
   // Shows one exit label and hides the other (the hosts' preparation).
   void ShowReturnLabel(bool returnLabel);
+  void ShowMainMenuLabel() { ShowReturnLabel(false); }
 
   const std::shared_ptr<ResetScoresPanel>& GetResetPanel() const { return resetPanel_; }
   // Tabs: 0 Classic, 1 Arcade, 2 Normal, 3 Speed, 4 All Time, 5 Daily.
