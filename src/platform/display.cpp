@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/sdl_core.h"
 #include "platform/sdl_graphics.h"
+#include "platform/x11_full_screen.h"
 
 namespace platform {
 namespace {
@@ -183,9 +184,16 @@ void OpenDisplay(const DisplayMode& mode) {
     // (a bare X server, a kiosk) it still covers the screen SDL believes it covers.
     SDL_Rect desktop{0, 0, mode.width, mode.height};
     SDL_GetDisplayBounds(0, &desktop);
-    s.window =
-        SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
-                         SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP | glFlag);
+    // SDL's own full-screen request waits up to 100 ms for the window manager to change
+    // a window that already has the desktop's size, which it never does (and a bare X
+    // server has no manager at all). On X11 the state is set on the window before it
+    // is mapped instead, which a window manager honours as it maps it: nothing waits.
+    s.window = SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | glFlag);
+    if (s.window && !detail::MarkFullScreenBeforeShowing(s.window)) {
+      SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (s.window) SDL_ShowWindow(s.window);
   } else {
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
                                 mode.height, SDL_WINDOW_SHOWN | glFlag);
