@@ -10,7 +10,7 @@ BoardModel::BoardModel(const CellGrid& cells, const Options& options, platform::
                        int lastSerial)
     : cells_(cells),
       options_(options),
-      random_(random),
+      random_(&random),
       search_(VariantRules::MinGroupSize(options.variant)) {
   int last = lastSerial;
   for (int y = 0; y < cells_.Rows(); ++y) {
@@ -145,7 +145,7 @@ int BoardModel::SettleStep(MoveReport& report) {
   if (options_.variant == RuleVariant::kClick) return 0;
   if (options_.refill) {
     report.newItems +=
-        int(Falls::Refill(cells_, pending_, newPieceCount_, options_.pieces, random_, serials_).size());
+        int(Falls::Refill(cells_, pending_, newPieceCount_, options_.pieces, *random_, serials_).size());
   }
   return VariantRules::FindMatches(options_.variant, cells_, Areas::AllCells(cells_), search_);
 }

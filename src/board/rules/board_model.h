@@ -98,7 +98,7 @@ class BoardModel {
 
   CellGrid cells_;
   Options options_;
-  platform::Random& random_;
+  platform::Random* random_;  // never null; a pointer so models can be reassigned
   SerialCounter serials_;
   GroupSearch search_;
   PendingItems pending_;
