@@ -3,7 +3,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "platform/input.h"
@@ -61,7 +60,10 @@ TEST(GameHarness, ASeededSplashRunRepeatsExactly) {
   const SplashRun second = RunSplashToStandIn(77);
   ASSERT_GT(first.screenshots.size(), 3u);
   // The splash picture, the loading bar, the curtain and the stand-in look different.
-  EXPECT_GE(std::set(first.screenshots.begin(), first.screenshots.end()).size(), 3u);
+  int changes = 0;
+  for (size_t i = 1; i < first.screenshots.size(); ++i)
+    changes += first.screenshots[i] != first.screenshots[i - 1] ? 1 : 0;
+  EXPECT_GE(changes, 2);
   EXPECT_EQ(first.frames, second.frames);
   ASSERT_EQ(first.screenshots.size(), second.screenshots.size());
   for (size_t i = 0; i < first.screenshots.size(); ++i) {

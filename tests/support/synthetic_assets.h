@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,10 +44,12 @@ inline std::vector<uint8_t> PngBytes(int width, int height, uint32_t argb) {
 // so it serves under the ".ogg" names too.
 inline std::vector<uint8_t> WavBytes(int frames = 441) {
   const uint32_t dataSize = uint32_t(frames) * 4;
-  std::vector<uint8_t> b;
-  auto put = [&b](const void* p, size_t n) {
-    const auto* c = static_cast<const uint8_t*>(p);
-    b.insert(b.end(), c, c + n);
+  // The 44-byte header written into a buffer of its final size.
+  std::vector<uint8_t> b(44 + size_t(dataSize), 0);
+  size_t at = 0;
+  auto put = [&b, &at](const void* p, size_t n) {
+    std::memcpy(b.data() + at, p, n);
+    at += n;
   };
   auto u32 = [&put](uint32_t v) { put(&v, 4); };
   auto u16 = [&put](uint16_t v) { put(&v, 2); };
@@ -63,7 +66,6 @@ inline std::vector<uint8_t> WavBytes(int frames = 441) {
   u16(16);
   put("data", 4);
   u32(dataSize);
-  b.resize(b.size() + dataSize, 0);
   return b;
 }
 
