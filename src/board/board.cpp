@@ -24,11 +24,9 @@ Board::~Board() = default;
 void Board::InitBoard(const std::shared_ptr<Framework>& framework, std::shared_ptr<GameData> gameData,
                       std::shared_ptr<platform::Random> random) {
   SetOwner(framework);
+  // Without a generator of its own the board draws from the game's one.
+  if (!random && gameData) random = gameData->GetRandom();
   SetAssets(std::move(gameData));
-  if (!random) {
-    // Without a generator of its own the board draws from the program's shared one.
-    random = std::shared_ptr<platform::Random>(&platform::Rng(), [](platform::Random*) {});
-  }
   random_ = std::move(random);
 }
 
@@ -47,7 +45,10 @@ void Board::LoadCommonSounds() {
   superMoveSound_ = Sound(kSoundSuperMove);
 }
 
-platform::Random& Board::Rand() const { return random_ ? *random_ : platform::Rng(); }
+platform::Random& Board::Rand() const {
+  if (!random_) throw GameError("The board has no random generator.");
+  return *random_;
+}
 
 void Board::SeedRandom() { Rand().Seed(platform::Millisecs()); }
 

@@ -264,7 +264,7 @@ class Board : public CursorGrid {
  protected:
   Board();
   // What every variant's Create does first: owner, assets and the generator (the
-  // program's shared one when none is given).
+  // game data's when none is given).
   void InitBoard(const std::shared_ptr<Framework>& framework, std::shared_ptr<GameData> gameData,
                  std::shared_ptr<platform::Random> random);
   void LoadCommonSounds();

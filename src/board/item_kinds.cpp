@@ -127,10 +127,10 @@ void SymbolItem::SetImage(float scale, int x, int y) {
   auto strip = assets_ ? assets_->GetImageStrip(kStripSymbols) : nullptr;
   auto sprite = AnimImage::Create(strip, nullptr, float(x), float(y), 0, 0, 0);
   sprite->Stop();
-  sprite->SetFrame(frame_);
   sprite->SetScale(scale, scale);
   sprite->SetBlend(platform::kBlendAlpha);
   sprite_ = sprite;
+  ShowFrame();
 }
 
 void SymbolItem::SetColour(int colour) {

@@ -6,6 +6,7 @@
 #include "board/rules/falls.h"
 #include "board/rules/item_code.h"
 #include "data/options.h"
+#include "platform/error.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "scene/anim_image.h"
@@ -67,7 +68,11 @@ int Jelt::RandomColourFrom(platform::Random& random, ColourRange range) {
   return PieceDraw::RandomColour(random, range.min, range.max, range.allowRainbow != 0);
 }
 
-platform::Random& Jelt::Rand() const { return random_ ? *random_ : platform::Rng(); }
+platform::Random& Jelt::Rand() const {
+  if (random_) return *random_;
+  if (assets_ && assets_->GetRandom()) return *assets_->GetRandom();
+  throw GameError("A random piece needs a random generator.");
+}
 
 void Jelt::InitLook(int anim, int colour, float scale, int x, int y) {
   if (anim == 0 || colour == 0) {

@@ -31,7 +31,7 @@ class Jelt : public GridItem {
   using ColourRange = JeltColourRange;
 
   // anim 0 or colour 0 makes a random piece (colour first, then animation set) from
-  // range, drawn from random (the program's shared generator when none is given).
+  // range, drawn from random (the game data's when none is given).
   static std::shared_ptr<Jelt> Create(const std::shared_ptr<Framework>& owner,
                                       std::shared_ptr<GameData> assets, int locked, int anim, int colour,
                                       float scale, int x, int y,

@@ -11,8 +11,8 @@
 // with (x, y) cursor A's cell.
 class RotateBoard : public Board {
  public:
-  // random: the generator of the board's pieces and choices (the program's shared one
-  // when none is given).
+  // random: the generator of the board's pieces and choices (the game data's when none
+  // is given).
   static std::shared_ptr<RotateBoard> Create(const std::shared_ptr<Framework>& framework,
                                              std::shared_ptr<GameData> gameData, int refill,
                                              std::shared_ptr<platform::Random> random = nullptr);
