@@ -262,9 +262,12 @@ void Board::UpdateScorePopups() {
 
 void Board::UpdateMessages() {
   for (FloatingText& f : messages_) {
-    f.first->Apply();
-    f.second->Apply();
-    if (f.first->IsFinished() && f.second->IsFinished()) f.fade->Apply();
+    if (f.first->IsFinished() && f.second->IsFinished()) {
+      f.fade->Apply();
+    } else {
+      f.first->Apply();
+      f.second->Apply();
+    }
   }
   std::erase_if(messages_, [](const FloatingText& f) {
     if (!f.fade->IsFinished()) return false;

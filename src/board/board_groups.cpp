@@ -110,7 +110,16 @@ int Board::SelectItemUnderMouse() {
   return 0;
 }
 
-void Board::SelectItemAt(int x, int y) { activeItemKind_ = OnBoard(x, y) ? GetKind(x, y) : 0; }
+void Board::SelectItemAt(int x, int y) {
+  const int kind = OnBoard(x, y) ? GetKind(x, y) : 0;
+  // A piece is a colour pick only while a fired rainbow item waits for one; otherwise
+  // there is nothing to fire.
+  if (kind == ItemKind::kPiece && activeItemKind_ != ItemKind::kRainbow) {
+    activeItemKind_ = 0;
+    return;
+  }
+  activeItemKind_ = kind;
+}
 
 int Board::FireActiveItem(int targetX, int targetY, int withEffects) {
   groups_.ClearVisited();
