@@ -1,0 +1,504 @@
+#include "modes/relax_screen.h"
+
+#include <algorithm>
+
+#include "board/move_cycle.h"
+#include "board/rotate_board.h"
+#include "data/game_stats.h"
+#include "data/options.h"
+#include "data/player.h"
+#include "data/profiles.h"
+#include "data/saved_game.h"
+#include "foundation/audio_clip.h"
+#include "foundation/string_utils.h"
+#include "modes/backdrop.h"
+#include "modes/hint_arrow.h"
+#include "panels/game_menu_panel.h"
+#include "panels/game_saved_panel.h"
+#include "panels/how_to_play_panel.h"
+#include "panels/no_moves_left_panel.h"
+#include "panels/panel_host.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "scene/bitmap_text.h"
+#include "scene/effect.h"
+#include "scene/layer.h"
+#include "scene/property_tweens.h"
+#include "scene/static_image.h"
+#include "shell/framework.h"
+#include "shell/game_data.h"
+#include "shell/transition_screen.h"
+
+namespace {
+
+constexpr int kBoardX = 285, kBoardY = 60, kBoardSize = 480, kCell = 60, kCells = 8;
+constexpr int kHoverSteps = 25, kHoverEase = 29;
+
+}  // namespace
+
+std::shared_ptr<RelaxScreen> RelaxScreen::Create(const std::shared_ptr<Framework>& framework,
+                                                 std::shared_ptr<GameData> gameData, int) {
+  return std::make_shared<RelaxScreen>(framework, std::move(gameData));
+}
+
+RelaxScreen::RelaxScreen(const std::shared_ptr<Framework>& framework, std::shared_ptr<GameData> gameData,
+                         ModeRules rules)
+    : rules_(std::move(rules)), framework_(framework), gameData_(std::move(gameData)) {
+  transition_ = TransitionScreen::Create(framework, gameData_, 0);
+  transition_->Start();
+}
+
+RelaxScreen::~RelaxScreen() = default;
+
+int RelaxScreen::Now() const {
+  auto fw = Fw();
+  return fw ? fw->GetTime() : 0;
+}
+
+bool RelaxScreen::IsHintShown() const { return hint_ && hint_->IsShown(); }
+
+std::shared_ptr<Player> RelaxScreen::CurrentPlayer() const {
+  return gameData_->profiles->GetPlayer(gameData_->options->GetLastPlayerIndex());
+}
+
+bool RelaxScreen::HasSavedGame() const {
+  auto player = CurrentPlayer();
+  player->EnsureSavedGames();
+  return player->GetRelaxGame()->HasGame();
+}
+
+// Besides the board and the stages, a hint on show ends, so nothing of this visit
+// keeps running while the screen is off the stack.
+void RelaxScreen::Reset() {
+  if (hint_) hint_->Reset();
+  if (board_) {
+    board_->StopAllTweens();
+    board_->Reset();
+    board_->SetCursorAVisible(0);
+    board_->SetPlaying(0);
+    board_->SetLevelingUp(0);
+    board_->SetGameOver(0);
+    board_->SetScrambling(0);
+  }
+  if (goTitle_) goTitle_->SetVisible(0);
+  sequenceStage_ = scrambleStage_ = lastRecolourTime_ = recolourCount_ = 0;
+}
+
+void RelaxScreen::Resume() {
+  if (music_) music_->Play();
+}
+
+void RelaxScreen::Pause() {
+  if (music_) music_->Pause();
+}
+
+void RelaxScreen::DimIn() { panels_->DimIn(); }
+void RelaxScreen::DimOut() { panels_->DimOut(); }
+void RelaxScreen::SetDimAlpha(float alpha) { panels_->SetDimAlpha(alpha); }
+
+void RelaxScreen::ResetButtonScales() {
+  auto fw = Fw();
+  for (const auto& image : {hintLabel_, hintButton_, menuLabel_, menuButton_}) {
+    fw->AddEffect(ScaleToTween::Create(image, 1.0f, 1.0f, kHoverSteps, kHoverEase, {0, 0}));
+  }
+}
+
+void RelaxScreen::CursorToPointer() {
+  board_->SetCursorAVisible(1);
+  if (board_->MouseInside()) board_->MoveCursorA(board_->MouseCol(), board_->MouseRow());
+}
+
+void RelaxScreen::BeginPlay() {
+  board_->SetCursorAVisible(0);
+  board_->SetPlaying(0);
+  board_->SetLevelingUp(1);
+  sequenceStage_ = 6;
+}
+
+void RelaxScreen::NewSession() {
+  const int offset = BackdropOffset(platform::Rng().Rand(1, 3));
+  backdropLeft_->SetPosition(float(offset), 0);
+  backdropRight_->SetPosition(float(offset + kBackdropRightPieceX), 0);
+  // Icons left from another player's visit are hidden before this player's counts.
+  for (auto& icon : medals_) icon->SetVisible(0);
+  for (auto& icon : shields_) icon->SetVisible(0);
+  for (auto& icon : cups_) icon->SetVisible(0);
+  ShowMedals();
+  ShowShields();
+  ShowCups();
+  board_->Reset();
+  board_->StartTimer(0);
+  board_->SetRect(kBoardX, kBoardY, kBoardSize, kBoardSize);
+  board_->SetCellSize(kCell, kCell);
+  board_->Init(kBoardX, kBoardY, kCells, kCells);
+  board_->SeedRandom();
+  board_->SetBonusThresholds(rules_.tntThreshold, rules_.bombThreshold, rules_.starThreshold);
+  board_->SetTarget(rules_.target);
+  if (CurrentPlayer()->GetClassicTutorialNoShow() == 0) {
+    auto howToPlay = gameMenu_->GetHowToPlayPanel();
+    howToPlay->ChoosePage(1);
+    howToPlay->FadeIn();
+    DimIn();
+    return;
+  }
+  StartGame(HasSavedGame() ? 0 : 1);
+  BeginPlay();
+}
+
+void RelaxScreen::StartGame(int fresh) {
+  if (fresh) {
+    board_->FillRandom(0, 0, -1);
+    board_->RemoveStartMatches();
+    board_->RemoveStartMatches();
+    board_->LimitCombos(rules_.comboLimit);
+  } else {
+    auto saved = CurrentPlayer()->GetRelaxGame();
+    board_->RestoreGame(saved->GetGrid(), saved->GetScore(), saved->GetLevel(), saved->GetTimer(),
+                        saved->GetScrambles(), saved->GetJeltsPopped(), saved->GetTotalJeltsPopped(),
+                        saved->GetTotalJeltsLockPopped(), saved->GetJeltHintPenalty(),
+                        saved->GetBestComboSize(), saved->GetBestCascadeSize(), saved->GetTotalPlayTime());
+    if (board_->FindMatches(board_->AllCells(), 0) > 0) {
+      board_->SetResolvePending(1);
+    } else {
+      board_->FindCombos();
+    }
+  }
+  board_->SetBonusThresholds(rules_.tntThreshold, rules_.bombThreshold, rules_.starThreshold);
+  board_->SetTarget(rules_.target);
+  board_->DropInByRows();
+}
+
+void RelaxScreen::RestartGame() {
+  board_->Reset();
+  StartGame(1);
+  BeginPlay();
+}
+
+void RelaxScreen::SaveGame() {
+  auto saved = SavedGame::Create();
+  saved->SetGrid(board_->ToCodeArray(1));
+  saved->SetScore(board_->GetTotalScore());
+  saved->SetLevel(board_->GetLevel());
+  saved->SetTimer(board_->GetTimerValue());
+  saved->SetScrambles(board_->GetScramblesLeft());
+  saved->SetJeltsPopped(board_->GetLastJeltsPoppedArray());
+  saved->SetTotalJeltsPopped(board_->GetTotalJeltsPoppedArray());
+  saved->SetTotalJeltsLockPopped(board_->GetTotalJeltsUnlockPopped());
+  saved->SetJeltHintPenalty(board_->GetHintPenalty());
+  saved->SetBestComboSize(board_->GetBestComboSize());
+  saved->SetBestCascadeSize(board_->GetBestCascadeSize());
+  saved->SetTotalPlayTime(board_->GetPlayTime());
+  CurrentPlayer()->SetRelaxGame(saved);
+}
+
+void RelaxScreen::ClearSavedGame() {
+  auto player = CurrentPlayer();
+  player->EnsureSavedGames();
+  player->GetRelaxGame()->Clear();
+}
+
+void RelaxScreen::GoBack() {
+  transition_->SetScreens(shared_from_this(), nullptr);
+  transition_->SetAllFlags(0);
+  transition_->SetPopFlag(1);
+  transition_->StartSlimesIn();
+  Fw()->ReplaceScreen(transition_);
+}
+
+void RelaxScreen::Input() {
+  if (HandlePanelResults()) {
+    platform::In().FlushMouse();
+    return;
+  }
+  if (panels_->RouteInput()) return;
+  OwnInput();
+  platform::In().FlushMouse();
+}
+
+bool RelaxScreen::HandlePanelResults() {
+  auto howToPlay = gameMenu_->GetHowToPlayPanel();
+  if (howToPlay->GetResult() == 1) {
+    howToPlay->SetResult(0);
+    StartGame(HasSavedGame() ? 0 : 1);
+    BeginPlay();
+    DimOut();
+    return true;
+  }
+  if (gameMenu_->GetResult() == 2) {
+    gameMenu_->SetResult(0);
+    ResetButtonScales();
+    gameSaved_->FadeIn();
+    return true;
+  }
+  if (gameMenu_->GetResult() == 1) {
+    gameMenu_->SetResult(0);
+    SetInputEnabled(1);
+    ResetButtonScales();
+    board_->SetPlaying(1);
+    board_->SetCursorAVisible(1);
+    DimOut();
+    return true;
+  }
+  if (gameSaved_->GetResult() == 1) {
+    gameSaved_->SetResult(0);
+    SetInputEnabled(1);
+    DimOut();
+    GoBack();
+    return true;
+  }
+  if (noMoves_->GetResult() == 1) {
+    noMoves_->SetResult(0);
+    board_->SetCursorAVisible(0);
+    board_->SetPlaying(0);
+    board_->SetLevelingUp(0);
+    board_->SetGameOver(0);
+    board_->SetScrambling(1);
+    DimOut();
+    scrambleSound_->Play();
+    return true;
+  }
+  return false;
+}
+
+void RelaxScreen::HoverButton(const std::shared_ptr<StaticImage>& button,
+                              const std::shared_ptr<StaticImage>& label, bool grow) {
+  auto fw = Fw();
+  if (grow) hoverSound_->Play();
+  fw->AddEffect(ScaleToTween::Create(label, grow ? 1.1f : 1.0f, grow ? 1.1f : 1.0f, kHoverSteps, kHoverEase,
+                                     {100, 50}));
+  fw->AddEffect(ScaleToTween::Create(button, grow ? 1.2f : 1.0f, grow ? 1.2f : 1.0f, kHoverSteps, kHoverEase,
+                                     {100, 50}));
+}
+
+void RelaxScreen::OwnInput() {
+  const int mx = platform::In().MouseX(), my = platform::In().MouseY();
+  if (hintButton_->ClickedAt(mx, my) && board_->IsPlaying()) return Hint();
+  if (menuButton_->ClickedAt(mx, my) && board_->IsPlaying()) {
+    SetInputEnabled(0);
+    DimIn();
+    board_->SetCursorAVisible(0);
+    board_->SetPlaying(0);
+    board_->SetLevelingUp(0);
+    board_->SetGameOver(0);
+    gameMenu_->OpenFromBottom(0);
+    clickSound_->Play();
+    return;
+  }
+  if (hintButton_->MouseEntered(mx, my)) return HoverButton(hintButton_, hintLabel_, true);
+  if (hintButton_->MouseLeft(mx, my)) return HoverButton(hintButton_, hintLabel_, false);
+  if (menuButton_->MouseEntered(mx, my)) return HoverButton(menuButton_, menuLabel_, true);
+  if (IsInputEnabled() && menuButton_->MouseLeft(mx, my)) return HoverButton(menuButton_, menuLabel_, false);
+  if (board_->IsPlaying() && !board_->IsBannerBusy()) {
+    PlayStep();
+  } else if (board_->IsLevelingUp()) {
+    SequenceStep();
+  } else if (board_->IsScrambling()) {
+    ScrambleStep();
+  }
+}
+
+// A hint costs level x 1000 points and 10 pops of the bar; it waits for a settled
+// board, since during a turn or a cascade the possible moves are from before it.
+void RelaxScreen::Hint() {
+  if (!board_->IsPlaying() || board_->AnyTweenRunning() || board_->AnyItemDead()) return;
+  if (board_->GetActiveItemKind() == 4 || hint_->IsShown()) return;
+  if (board_->WasRotated() || board_->IsCascadePending()) return;
+  auto move = board_->GetRandomCombo();
+  if (!move) return;
+  GameStats& stats = *board_->GetStats();
+  const int cost = board_->GetLevel() * rules_.hintPointsPerLevel;
+  stats.AddHintPenalty(rules_.hintPops);
+  stats.SetBarPending(stats.GetBarPending() - rules_.hintPops);
+  board_->ScorePopup("-" + std::to_string(cost), 90, 400, 0, 70, 180);
+  stats.SetTotalScore(std::max(0, stats.GetTotalScore() - cost));
+  // The shown score jumps to the new total and the count-up pool empties with it.
+  stats.SetDisplayedScore(stats.GetTotalScore());
+  hint_->Show(*board_, *move, rules_.hintFadeDelayMs);
+  hintSound_->Play();
+}
+
+void RelaxScreen::PlayStep() {
+  const MoveCycleReport report = RotateMoveCycle::Step(*board_);
+  if (report.idle) return;
+  if (board_->AnyTweenRunning() || board_->AnyItemDead() || board_->IsCascadePending()) return;
+  if (board_->IsTargetReached()) {
+    board_->StopItemEffect();
+    board_->StopFlares();
+    board_->SetCursorAVisible(0);
+    board_->SetPlaying(0);
+    board_->SetLevelingUp(1);
+    sequenceStage_ = 0;
+    AwardStep();
+    return;
+  }
+  if (board_->NoMovesLeft()) {
+    noMovesSound_->Play();
+    voiceNoMovesLeft_->Play();
+    board_->StopItemEffect();
+    board_->StopFlares();
+    board_->SetCursorAVisible(0);
+    board_->SetPlaying(0);
+    board_->UseScramble();
+    noMoves_->HideScramblesLeft();
+    noMoves_->OpenFromTop(0);
+    DimIn();
+  }
+}
+
+void RelaxScreen::SequenceStep() {
+  switch (sequenceStage_) {
+    case 0:
+      board_->DrainBar(rules_.levelBarDrain);
+      if (!board_->IsBarEmpty()) break;
+      board_->ResetLevelCounters();
+      board_->ClearHintPenalty();
+      sequenceStage_ = 7;
+      break;
+    case 6:
+      if (board_->IsBannerBusy() || board_->AnyTweenRunning()) break;
+      board_->ZoomFadeBanner(goTitle_, 1.25f, 0);
+      voiceGo_->Play();
+      sequenceStage_ = 7;
+      break;
+    case 7:
+      if (board_->IsBannerBusy()) break;
+      CursorToPointer();
+      board_->SetPlaying(1);
+      board_->SetLevelingUp(0);
+      sequenceStage_ = 0;
+      break;
+    default:
+      sequenceStage_ = 0;
+  }
+}
+
+void RelaxScreen::ScrambleStep() {
+  const int now = Now();
+  if (scrambleStage_ == 0) {
+    if (now - lastRecolourTime_ <= rules_.recolourSpacingMs) return;
+    board_->RecolourAll();
+    lastRecolourTime_ = now;
+    if (++recolourCount_ >= rules_.recolourCount) scrambleStage_ = 1;
+    return;
+  }
+  scrambleSound_->Halt();
+  board_->RemoveStartMatches();
+  board_->RemoveStartMatches();
+  board_->LimitCombos(rules_.comboLimit);
+  CursorToPointer();
+  board_->SetPlaying(1);
+  board_->SetScrambling(0);
+  lastRecolourTime_ = now;
+  recolourCount_ = 0;
+  scrambleStage_ = 0;
+}
+
+void RelaxScreen::ShowMedals() {
+  const int n = CurrentPlayer()->GetNumOfMedals();
+  for (int i = 0; i < kMedals; ++i) {
+    if (n >= i + 1) medals_[size_t(i)]->SetVisible(1);
+  }
+}
+
+void RelaxScreen::ShowShields() {
+  const int n = CurrentPlayer()->GetNumOfShields();
+  for (int i = 0; i < kShields; ++i) {
+    if (n >= i + 1) shields_[size_t(i)]->SetVisible(1);
+  }
+}
+
+void RelaxScreen::ShowCups() {
+  const int n = CurrentPlayer()->GetNumOfCups();
+  for (int i = 0; i < kCups; ++i) {
+    if (n >= i + 1) cups_[size_t(i)]->SetVisible(1);
+  }
+}
+
+void RelaxScreen::Blink(const std::shared_ptr<StaticImage>& icon, int steps) {
+  Fw()->AddEffect(EasedBlinkTween::Create(icon, 100, steps, 0, {0, 0}));
+}
+
+// Ten bars give a medal each; the eleventh turns the medals into a shield. The shields
+// and cups share one row: a sixth shield becomes a cup, a sixth cup a shield again.
+void RelaxScreen::AwardStep() {
+  auto player = CurrentPlayer();
+  const int medals = player->GetNumOfMedals();
+  const int shields = player->GetNumOfShields();
+  const int cups = player->GetNumOfCups();
+  if (medals + 1 <= kMedals) {
+    medals_[size_t(medals)]->SetVisible(1);
+    Blink(medals_[size_t(medals)], 30);
+    player->SetNumOfMedals(medals + 1);
+    award1_->Play();
+    return;
+  }
+  if (cups > 0) {
+    if (cups + 1 <= kCups) {
+      cups_[size_t(cups)]->SetVisible(1);
+      Blink(cups_[size_t(cups)], 30);
+      player->SetNumOfCups(cups + 1);
+    } else {
+      for (auto& cup : cups_) cup->SetVisible(0);
+      shields_[0]->SetVisible(1);
+      Blink(shields_[0], 30);
+      player->SetNumOfCups(0);
+      player->SetNumOfShields(1);
+    }
+  } else if (shields + 1 <= kShields) {
+    shields_[size_t(shields)]->SetVisible(1);
+    Blink(shields_[size_t(shields)], 30);
+    player->SetNumOfShields(shields + 1);
+  } else {
+    for (auto& shield : shields_) shield->SetVisible(0);
+    cups_[0]->SetVisible(1);
+    Blink(cups_[0], 30);
+    player->SetNumOfShields(0);
+    player->SetNumOfCups(1);
+  }
+  for (auto& medal : medals_) {
+    medal->SetVisible(0);
+    Blink(medal, 20);
+  }
+  player->SetNumOfMedals(0);
+  award2_->Play();
+}
+
+void RelaxScreen::Update() {
+  board_->Update();
+  auto fw = Fw();
+  if (fw->pointerEffect) {
+    if (board_->MouseInside() && board_->IsPlaying()) {
+      fw->pointerEffect->Start();
+    } else {
+      fw->pointerEffect->Stop();
+    }
+  }
+  panels_->UpdatePanelStates();
+  if (!board_->WasRotated() && !board_->WasItemFired() && !board_->AnyItemDead() && !board_->WasPopped() &&
+      !board_->IsCascadePending() && !board_->AnyTweenRunning() && !board_->IsBannerBusy() &&
+      board_->IsPlaying())
+    SaveGame();
+  scoreText_->Clear();
+  scoreText_->SetText(FormatThousands(board_->StepDisplayedScore(), true));
+  scoreText_->CentreLine();
+  const float r1 = board_->StepBar();
+  const float r2 = board_->StepBar();
+  barLayer_->SetViewport(0, int(192 + 160 * r2), 255, int(161 - 160 * r1));
+  if (hint_->StepEnd()) board_->MarkAll(0);
+}
+
+void RelaxScreen::Draw() {
+  auto fw = Fw();
+  backdropLayer_->Draw();
+  board_->Draw(1);
+  barLayer_->Draw();
+  interfaceLayer_->Draw();
+  if (board_->MouseInside() && (!board_->AnyTweenRunning() || board_->WasRotated()) &&
+      !board_->AnyItemDead() && board_->IsCursorAVisible())
+    board_->DrawCursors();
+  board_->DrawMessages();
+  board_->DrawScorePopups();
+  panels_->DrawDim();
+  if (board_->MouseInside() && board_->IsPlaying()) board_->DrawFlares();
+  panels_->DrawPanels();
+}

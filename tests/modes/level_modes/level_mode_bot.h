@@ -1,0 +1,241 @@
+#pragma once
+// Input-only players for the game-mode tests: they look at the board (its list of
+// possible moves, as a player looks at the pieces) and act only through the pointer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/click_board.h"
+#include "board/grid_item.h"
+#include "board/rotate_board.h"
+#include "board/swap_board.h"
+#include "data/data_set.h"
+#include "data/options.h"
+#include "data/player.h"
+#include "data/profiles.h"
+#include "scene/static_image.h"
+#include "shell/framework.h"
+#include "support/game_harness.h"
+
+namespace modes_test {
+
+// Main-loop passes as the harness runs them, but drawn only every eighth pass: drawing
+// dominates a headless run, and one frame in eight still puts every screen state
+// through its drawing code.
+inline int& PassCount() {
+  static int count = 0;
+  return count;
+}
+
+inline void Frames(wimsels_test::GameHarness& game, int n = 1) {
+  ::Framework& fw = game.Framework();
+  for (int i = 0; i < n; ++i) {
+    const bool draw = PassCount()++ % 8 == 0;
+    fw.WaitFrame();
+    if (draw) fw.ClearScreen();
+    fw.InputStep();
+    const int steps = fw.TakeSteps();
+    for (int k = 0; k < steps; ++k) fw.UpdateStep();
+    fw.CountFrame();
+    if (draw) {
+      fw.DrawStep();
+      fw.FlipDisplay();
+    }
+  }
+}
+
+inline bool FramesUntil(wimsels_test::GameHarness& game, const std::function<bool()>& done, int maxFrames,
+                        const std::string& what) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Frames(game);
+  }
+  if (done()) return true;
+  ADD_FAILURE() << "stalled waiting for " << what << " after " << maxFrames << " frames";
+  return false;
+}
+
+constexpr int kBoardX = 285, kBoardY = 60, kCell = 60;
+inline int CellX(int x) { return kBoardX + kCell * x + kCell / 2; }
+inline int CellY(int y) { return kBoardY + kCell * y + kCell / 2; }
+// A point left of the board, where the pointer resolves a pending turn.
+constexpr int kOffBoardX = 120, kOffBoardY = 250;
+
+// One player "Ann" who has seen both tutorials; extra changes her before the data set
+// is written.
+inline wimsels_test::HarnessOptions OnePlayer(std::function<void(Player&)> extra = {},
+                                              int64_t seed = 20261219) {
+  wimsels_test::HarnessOptions options;
+  options.seed = seed;
+  options.customise = [extra](DataSet& set) {
+    set.GetProfiles()->AddPlayer("Ann");
+    auto player = set.GetProfiles()->GetPlayer(0);
+    player->SetClassicTutorialNoShow(1);
+    player->SetArcadeTutorialNoShow(1);
+    if (extra) extra(*player);
+    set.GetOptions()->SetLastPlayerIndex(0);
+  };
+  return options;
+}
+
+// A point inside a picture's unscaled rectangle, found by asking the picture itself,
+// so no test hard-codes where a button sits.
+inline bool PointIn(const StaticImage& image, int& x, int& y) {
+  long sx = 0, sy = 0, n = 0;
+  for (int py = 0; py < 600; py += 3) {
+    for (int px = 0; px < 800; px += 3) {
+      if (image.Contains(px, py)) {
+        sx += px;
+        sy += py;
+        ++n;
+      }
+    }
+  }
+  if (n == 0) return false;
+  x = int(sx / n);
+  y = int(sy / n);
+  return image.Contains(x, y);
+}
+
+inline bool ClickImage(wimsels_test::GameHarness& game, const StaticImage& image) {
+  int x = 0, y = 0;
+  if (!PointIn(image, x, y)) return false;
+  game.MoveMouse(x, y);
+  Frames(game, 1);
+  game.Click(1);
+  Frames(game, 1);
+  return true;
+}
+
+// The grid's kinds agree with the items stored in it.
+inline bool KindsMatchItems(const Grid& grid) {
+  for (int y = 0; y < grid.Rows(); ++y) {
+    for (int x = 0; x < grid.Cols(); ++x) {
+      auto item = grid.GetItem(x, y, 0);
+      const int itemKind = item ? item->GetKind() : 0;
+      if (grid.GetKind(x, y) != itemKind) return false;
+    }
+  }
+  return true;
+}
+
+inline int PhaseFlags(const Board& board) {
+  return board.IsPlaying() + (board.IsLevelingUp() ? 1 : 0) + (board.IsScrambling() ? 1 : 0) +
+         (board.IsGameOver() ? 1 : 0);
+}
+
+// The board waits for the player: no animation, nothing pending.
+inline bool WaitsForMove(const Board& board, int movePending) {
+  return board.IsPlaying() && !board.IsBannerBusy() && !board.AnyTweenRunning() && !board.AnyItemDead() &&
+         !board.WasPopped() && !board.IsCascadePending() && !board.IsResolvePending() &&
+         !board.IsMatchCheckPending() && !movePending;
+}
+
+// Clockwise quarter turns that carry a piece of a 2 x 2 block from one cell to another.
+inline int ClockwiseTurns(const MoveCombo& move) {
+  auto index = [&](int x, int y) {
+    const int dx = x - move.x, dy = y - move.y;
+    if (dx == 0 && dy == 0) return 0;
+    if (dx == 1 && dy == 0) return 1;
+    if (dx == 1 && dy == 1) return 2;
+    return 3;
+  };
+  return (index(move.toX, move.toY) - index(move.fromX, move.fromY) + 4) % 4;
+}
+
+// Voices heard, by their short names ("LevelUp", "Go", ...), in order.
+inline std::vector<std::string> Voices(const std::vector<std::string>& played) {
+  std::vector<std::string> voices;
+  for (const std::string& url : played) {
+    const auto at = url.find("/Voices/Voice_");
+    if (at == std::string::npos) continue;
+    std::string name = url.substr(at + 14);
+    name = name.substr(0, name.find('.'));
+    voices.push_back(name);
+  }
+  return voices;
+}
+
+inline std::string Join(const std::vector<std::string>& items) {
+  std::string text;
+  for (const auto& item : items) text += (text.empty() ? "" : " ") + item;
+  return text;
+}
+
+// Plays one move on a rotate board through the pointer: point at the block, turn it
+// with clicks, move off the board so the turn resolves. A bonus item is clicked.
+inline void PlayRotateMove(wimsels_test::GameHarness& game, RotateBoard& board, int pick,
+                           const std::function<void()>& everyFrame) {
+  const MoveCombos& moves = board.GetPossibleMoves();
+  if (moves.empty()) {
+    Frames(game, 1);
+    return;
+  }
+  const MoveCombo move = moves[size_t(pick) % moves.size()];
+  auto settled = [&]() {
+    everyFrame();
+    return !board.AnyTweenRunning() && !board.IsMatchCheckPending();
+  };
+  if (move.fromX == move.toX && move.fromY == move.toY) {
+    game.MoveMouse(CellX(move.fromX), CellY(move.fromY));
+    Frames(game, 2);
+    game.Click(1);
+    Frames(game, 1);
+    return;
+  }
+  game.MoveMouse(CellX(move.x), CellY(move.y));
+  Frames(game, 2);
+  const int turns = ClockwiseTurns(move);
+  const int clicks = turns == 3 ? 1 : turns;
+  for (int i = 0; i < clicks; ++i) {
+    game.Click(turns == 3 ? 1 : 2);
+    Frames(game, 1);
+    FramesUntil(game, settled, 300, "the turn to end");
+  }
+  game.MoveMouse(kOffBoardX, kOffBoardY);
+  Frames(game, 1);
+}
+
+// A swap through the pointer: click the piece, then the neighbour it goes to.
+inline void PlaySwapMove(wimsels_test::GameHarness& game, SwapBoard& board, int pick) {
+  const MoveCombos& moves = board.GetPossibleMoves();
+  if (moves.empty()) {
+    Frames(game, 1);
+    return;
+  }
+  const MoveCombo move = moves[size_t(pick) % moves.size()];
+  if (move.fromX == move.toX && move.fromY == move.toY) {
+    game.MoveMouse(CellX(move.fromX), CellY(move.fromY));
+    Frames(game, 1);
+    game.Click(1);
+    Frames(game, 1);
+    return;
+  }
+  game.MoveMouse(CellX(move.fromX), CellY(move.fromY));
+  Frames(game, 1);
+  game.Click(1);
+  Frames(game, 1);
+  game.MoveMouse(CellX(move.toX), CellY(move.toY));
+  Frames(game, 1);
+  game.Click(1);
+  Frames(game, 1);
+}
+
+// A bonus-round click on the first clickable cluster.
+inline void PlayBonusClick(wimsels_test::GameHarness& game, ClickBoard& board) {
+  const MoveCombos& moves = board.GetPossibleMoves();
+  if (moves.empty()) {
+    Frames(game, 1);
+    return;
+  }
+  game.MoveMouse(CellX(moves.front().x), CellY(moves.front().y));
+  Frames(game, 1);
+  game.Click(1);
+  Frames(game, 1);
+}
+
+}  // namespace modes_test
