@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/embedded.h"
 
 namespace platform {
 
 std::shared_ptr<Image> Image::Load(const std::string& name, int flags) {
-  const auto bytes = ReadAsset(name);
+  auto bytes = ReadAsset(name);
   if (!bytes) return nullptr;
   auto pixmap = DecodeImage(*bytes);
   if (!pixmap) return nullptr;
   auto image = FromPixmap(std::move(*pixmap));
+  image->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
   image->flags_ = flags;
   return image;
 }
@@ -21,6 +23,45 @@ std::shared_ptr<Image> Image::FromPixmap(Pixmap pixmap) {
   auto image = std::make_shared<Image>();
   image->pixmap_ = std::move(pixmap);
   return image;
+}
+
+Pixmap Image::Decode() const {
+  std::optional<Pixmap> decoded = encoded_ ? DecodeImage(*encoded_) : std::nullopt;
+  if (decoded && decoded->width == pixmap_.width && decoded->height == pixmap_.height) return *decoded;
+  return Pixmap::Create(pixmap_.width, pixmap_.height);
+}
+
+const Pixmap& Image::Pixels() const {
+  if (!HoldsPixels()) pixmap_ = Decode();
+  return pixmap_;
+}
+
+Pixmap& Image::Lock() {
+  Pixels();
+  encoded_.reset();
+  return pixmap_;
+}
+
+void Image::ReleasePixels() {
+  if (!encoded_ || !HoldsPixels() || pixmap_.pixels.empty()) return;
+  pixmap_.pixels = std::vector<uint32_t>();
+}
+
+bool Image::OpaqueAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return false;
+  if (maskVersion_ != version_) {
+    // From the pixels in memory, else from a decoded copy that is not kept.
+    const bool held = HoldsPixels();
+    const Pixmap copy = held ? Pixmap() : Decode();
+    const Pixmap& pixels = held ? pixmap_ : copy;
+    mask_.assign((size_t(Width()) * size_t(Height()) + 63) / 64, 0);
+    for (size_t i = 0; i < pixels.pixels.size(); ++i) {
+      if ((pixels.pixels[i] >> 24) >= 128) mask_[i / 64] |= uint64_t(1) << (i % 64);
+    }
+    maskVersion_ = version_;
+  }
+  const size_t i = size_t(y) * size_t(Width()) + size_t(x);
+  return (mask_[i / 64] >> (i % 64)) & 1;
 }
 
 namespace {
@@ -52,7 +93,7 @@ struct Frame {
     const float v = -dx * sinA + dy * cosA;
     const float px = u / sx + image.HandleX(), py = v / sy + image.HandleY();
     if (!(px >= 0 && py >= 0 && px < float(image.Width()) && py < float(image.Height()))) return false;
-    return (image.Pixels().At(int(px), int(py)) >> 24) >= 128;
+    return image.OpaqueAt(int(px), int(py));
   }
 
   void Bounds(float& x0, float& y0, float& x1, float& y1) const {

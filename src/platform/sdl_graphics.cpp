@@ -120,6 +120,8 @@ SDL_Texture* SdlGraphics::TextureFor(Image& image, bool mask, uint64_t& serial, 
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
     slot = Upload(core_->renderer, pixels, mask, core_->smooth);
     slotSerial = NextSerial();
+    // The texture holds the picture now; the image decodes again if it is asked.
+    image.ReleasePixels();
   }
   serial = slotSerial;
   keep = image.backendData;

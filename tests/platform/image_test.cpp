@@ -8,12 +8,15 @@
 #include <fstream>
 
 #include "image_fixtures.h"
+#include "pixel_check.h"
 #include "platform/embedded.h"
+#include "platform/graphics.h"
 #include "platform/pixmap.h"
 
 namespace platform {
 namespace {
 
+using testing::EncodePng;
 using testing::FlatJpeg;
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
@@ -107,6 +110,49 @@ TEST_F(ImageFiles, LoadReadsEmbeddedThenDiskAndFailsAsNull) {
   const std::vector<uint8_t> junk = {1, 2, 3};
   RegisterEmbedded("Images/Junk.png", junk);
   EXPECT_FALSE(Image::Load("Images/Junk.png"));
+}
+
+// A 4 x 4 picture with a see-through hole in its middle, loaded from PNG bytes.
+std::shared_ptr<Image> LoadRing() {
+  Pixmap pixels = Pixmap::Create(4, 4, 0xFFFF0000);
+  for (int y = 1; y < 3; ++y)
+    for (int x = 1; x < 3; ++x) pixels.Set(x, y, 0x200000FF);
+  static std::vector<uint8_t> bytes;
+  bytes = EncodePng(pixels);
+  RegisterEmbedded("Images/Ring.png", bytes);
+  return Image::Load("Images/Ring.png");
+}
+
+TEST_F(ImageFiles, LoadedPixelsGoOnceUploadedAndComeBackUnchanged) {
+  auto gfx = CreateSoftwareGraphics(8, 8);
+  auto ring = LoadRing();
+  ASSERT_TRUE(ring);
+  EXPECT_TRUE(ring->HoldsPixels());
+  gfx->DrawImage(*ring, 0, 0);
+  EXPECT_FALSE(ring->HoldsPixels()) << "the texture holds the picture";
+  EXPECT_TRUE(testing::PixelIs(gfx->ReadPixels(), 0, 0, 0xFFFF0000));
+  // Collisions read a mask, without decoding the pixels for good.
+  auto dot = Image::FromPixmap(Pixmap::Create(1, 1, 0xFFFFFFFF));
+  EXPECT_FALSE(ImagesCollide(*ring, {0, 0}, *dot, {1, 1}));
+  EXPECT_TRUE(ImagesCollide(*ring, {0, 0}, *dot, {0, 3}));
+  EXPECT_FALSE(ring->HoldsPixels());
+  // A new renderer (a change of mode) gets the same picture decoded again.
+  auto next = CreateSoftwareGraphics(8, 8);
+  next->DrawImage(*ring, 2, 2);
+  EXPECT_TRUE(testing::PixelIs(next->ReadPixels(), 2, 2, 0xFFFF0000));
+  EXPECT_EQ(ring->Pixels().At(1, 1), 0x200000FFu);
+  EXPECT_EQ(ring->Pixels().At(3, 3), 0xFFFF0000u);
+  // Pixels taken with Lock are the picture's own from then on.
+  ring->Lock().Set(0, 0, 0xFF00FF00);
+  ring->Unlock();
+  gfx->Cls();
+  gfx->DrawImage(*ring, 0, 0);
+  EXPECT_TRUE(ring->HoldsPixels());
+  EXPECT_EQ(ring->Pixels().At(0, 0), 0xFF00FF00u);
+  EXPECT_TRUE(testing::PixelIs(gfx->ReadPixels(), 0, 0, 0xFF00FF00));
+  // A picture made from pixels has no file to decode again: it keeps them.
+  gfx->DrawImage(*dot, 0, 0);
+  EXPECT_TRUE(dot->HoldsPixels());
 }
 
 TEST(PixmapWindow, CopiesAndClipsToThePicture) {
