@@ -8,6 +8,11 @@
 #include <thread>
 #include <vector>
 
+// The most threads a loading stage uses, the calling one included. A few already
+// decode a stage within a frame or two; one per core would only add a malloc arena per
+// thread, each keeping memory the process never uses again.
+constexpr size_t kLoadThreads = 4;
+
 // Runs load(i) for i in [0, count) on a few worker threads and returns the results in
 // index order. A loading stage stalls a whole frame, and decoding pictures and sounds
 // one by one takes several frames' worth; the decoders share nothing, so the stage
@@ -27,7 +32,8 @@ std::vector<std::shared_ptr<T>> LoadInParallel(size_t count, Load load) {
       }
     }
   };
-  const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threads = std::min({count, cores, kLoadThreads});
   std::vector<std::thread> workers;
   try {
     for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
