@@ -169,7 +169,7 @@ TEST_F(BoardTest, ScoringStepsEarnItemsByGroupSizeComboAndCascade) {
     EXPECT_EQ(board->GetMessageCount(), c.messages);
     EXPECT_EQ(board->GetScorePopupCount(), c.combo);
     EXPECT_EQ(game_.Sounds().Count(kSuperMove), c.superMove ? 1 : 0);
-    if (c.cascadeBefore == 0) EXPECT_EQ(game_.Sounds().Count(kPop1), 1);
+    EXPECT_EQ(game_.Sounds().Count(kPop1), c.cascadeBefore == 0 ? 1 : 0) << "the first step's pop sound";
     EXPECT_EQ(board->AnyItemDead(), 1);
     EXPECT_EQ(board->IsIdle(), 0) << "popped pieces die before they go";
   }
