@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -17,11 +18,73 @@ namespace platform {
 // load, so loading every music track stays quick and small.
 constexpr int64_t kStreamAboveFrames = int64_t(10) * detail::kMixRate;
 
+namespace {
+
+// A decoded sound in the least memory that still gives back every decoded sample bit
+// for bit: one channel when both are the same, 16 bits when every sample is a 16-bit
+// value (k / 32768, as 16-bit WAV files decode), else 32-bit floats.
+class Samples {
+ public:
+  void Store(const detail::StereoBuffer& stereo) {
+    const size_t frames = stereo.size() / 2;
+    bool mono = true;
+    for (size_t i = 0; i < frames && mono; ++i) {
+      mono = std::memcmp(&stereo[2 * i], &stereo[2 * i + 1], sizeof(float)) == 0;
+    }
+    channels_ = mono ? 1 : 2;
+    const size_t count = frames * size_t(channels_);
+    auto at = [&](size_t i) { return mono ? stereo[2 * i] : stereo[i]; };
+    bool shorts = true;
+    for (size_t i = 0; i < count && shorts; ++i) {
+      const float k = at(i) * 32768.0f;
+      shorts = k >= -32768.0f && k <= 32767.0f && k == std::nearbyint(k);
+    }
+    floats_.clear();
+    shorts_.clear();
+    if (shorts) {
+      shorts_.resize(count);
+      for (size_t i = 0; i < count; ++i) shorts_[i] = int16_t(at(i) * 32768.0f);
+    } else {
+      floats_.resize(count);
+      for (size_t i = 0; i < count; ++i) floats_[i] = at(i);
+    }
+    frames_ = int64_t(frames);
+  }
+  int64_t Frames() const { return frames_; }
+  // Adds n frames from frame `from`, times gain, into the stereo frames at out.
+  void MixInto(float* out, int64_t from, int n, float gain) const {
+    if (!shorts_.empty()) {
+      Mix(out, shorts_.data(), from, n, gain, [](int16_t v) { return float(v) / 32768.0f; });
+    } else {
+      Mix(out, floats_.data(), from, n, gain, [](float v) { return v; });
+    }
+  }
+
+ private:
+  template <class T, class ToFloat>
+  void Mix(float* out, const T* data, int64_t from, int n, float gain, ToFloat toFloat) const {
+    const T* src = data + from * channels_;
+    for (int i = 0; i < n; ++i) {
+      const float left = toFloat(src[i * channels_]);
+      const float right = channels_ == 2 ? toFloat(src[i * channels_ + 1]) : left;
+      out[2 * i] += left * gain;
+      out[2 * i + 1] += right * gain;
+    }
+  }
+
+  int channels_ = 2;
+  int64_t frames_ = 0;
+  std::vector<float> floats_;
+  std::vector<int16_t> shorts_;
+};
+
+}  // namespace
+
 class Sound {
  public:
   bool loop = false;
   int64_t frames = 0;
-  detail::StereoBuffer pcm;              // decoded sounds
+  Samples pcm;                           // decoded sounds
   std::vector<uint8_t> ownedBytes;       // streamed sounds read from disk
   std::span<const uint8_t> streamBytes;  // streamed sounds: embedded or ownedBytes
   bool Streamed() const { return !streamBytes.empty(); }
@@ -78,8 +141,7 @@ void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& sc
     } else {
       const int64_t left = sound.frames - channel.position;
       got = int(std::min<int64_t>(left, frames - done));
-      const float* src = sound.pcm.data() + 2 * channel.position;
-      for (int i = 0; i < 2 * got; ++i) out[2 * done + i] += src[i] * gain;
+      sound.pcm.MixInto(out + 2 * done, channel.position, got, gain);
       channel.position += got;
     }
     done += got;
@@ -109,13 +171,13 @@ std::shared_ptr<Sound> MakeSound(std::span<const uint8_t> bytes, std::vector<uin
     }
     auto pcm = detail::DecodeOgg(bytes);
     if (!pcm) return nullptr;
-    sound->pcm = std::move(*pcm);
+    sound->pcm.Store(*pcm);
   } else if (auto pcm = detail::DecodeWav(bytes)) {
-    sound->pcm = std::move(*pcm);
+    sound->pcm.Store(*pcm);
   } else {
     return nullptr;
   }
-  sound->frames = int64_t(sound->pcm.size() / 2);
+  sound->frames = sound->pcm.Frames();
   return sound;
 }
 

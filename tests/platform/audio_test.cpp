@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "platform/embedded.h"
 #include "platform/random.h"
+#include "platform/sound_decode.h"
 #include "sound_fixtures.h"
 
 namespace platform {
@@ -157,6 +159,47 @@ TEST_F(Mixing, WavFormatsDecodeToTheMixRate) {
     const int expected = c.bits == 8 ? 60 * 256 : 16000;
     EXPECT_NEAR(out[20], expected, 300) << c.what << " left";
     EXPECT_NEAR(out[21], expected, 300) << c.what << " right";
+    StopChannel(channel);
+  }
+}
+
+// A decoded sound is kept in whatever form holds it exactly (one channel, 16 bits):
+// the mixer must still produce the very samples the decoder gave, in every form.
+TEST_F(Mixing, DecodedSoundsMixExactlyAsDecodedWhateverTheirStorage) {
+  std::vector<int32_t> stereo16, mono24;
+  for (int i = 0; i < 600; ++i) {
+    stereo16.push_back(int32_t(std::lround(9000 * std::sin(i * 0.05))));
+    stereo16.push_back(-int32_t(std::lround(5000 * std::sin(i * 0.11))));
+    mono24.push_back(int32_t(std::lround(3000000 * std::sin(i * 0.07))) + 1);
+  }
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"16-bit mono", SineWav(600, 0.4f)},
+      {"16-bit stereo", MakeWav(44100, 2, 16, stereo16)},
+      {"24-bit mono", MakeWav(44100, 1, 24, mono24)},
+      {"22 kHz 16-bit mono", MakeWav(22050, 1, 16, std::vector<int32_t>(300, -12345))},
+      {"Ogg mono", MakeOgg(44100, 1, 600)},
+      {"Ogg stereo", MakeOgg(44100, 2, 600)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool ogg = detail::LooksLikeOgg(c.bytes);
+    const auto decoded = ogg ? detail::DecodeOgg(c.bytes) : detail::DecodeWav(c.bytes);
+    ASSERT_TRUE(decoded);
+    auto sound = Load(std::string("Sounds/") + c.what + (ogg ? ".ogg" : ".wav"), c.bytes);
+    ASSERT_TRUE(sound);
+    ASSERT_EQ(SoundFrames(*sound), int64_t(decoded->size() / 2));
+    auto channel = AllocChannel();
+    SetChannelVolume(channel, 0.7f);
+    PlaySound(sound, channel);
+    const int frames = int(decoded->size() / 2);
+    const auto out = Mix(frames);
+    for (size_t i = 0; i < decoded->size(); ++i) {
+      const float v = (0.0f + (*decoded)[i] * 0.7f) * 32767.0f;
+      ASSERT_EQ(out[i], int16_t(std::lround(std::clamp(v, -32768.0f, 32767.0f)))) << "sample " << i;
+    }
     StopChannel(channel);
   }
 }
