@@ -7,7 +7,9 @@
 #include "panels/highscores_panel.h"
 #include "panels/reset_scores_panel.h"
 #include "panels/results_panel.h"
+#include "platform/embedded.h"
 #include "scene/effect.h"
+#include "support/synthetic_assets.h"
 
 namespace {
 
@@ -172,6 +174,53 @@ TEST_F(ResultsPanelTest, EachWayOnGivesItsResult) {
     ASSERT_TRUE(RunUntil([&] { return !panel_->IsVisible(); }, 100, "the panel to close"));
   }
   EXPECT_EQ(host_->ownClicks, 0) << "no click went through to the host";
+}
+
+// Symbols in a colour of their own, so the picture tells whether they were drawn.
+wimsels_test::HarnessOptions LaterAssets() {
+  wimsels_test::HarnessOptions options;
+  options.loadAssets = false;
+  return options;
+}
+constexpr uint32_t kSymbolColour = 0xFFE01010;
+
+class SymbolLayerTest : public panel2_test::Panel2Test {
+ protected:
+  SymbolLayerTest() : Panel2Test(LaterAssets()) {
+    static const std::vector<uint8_t> red =
+        wimsels_test::PngBytes(8 * kStripFrameSize, kStripFrameSize, kSymbolColour);
+    platform::RegisterEmbedded(kStripList[kStripSymbols], red);
+    // A frame open in the middle, as the real one is.
+    static const std::vector<uint8_t> clear = wimsels_test::PngBytes(800, 600, 0x00000000);
+    platform::RegisterEmbedded(kImageList[kImageLargeMenuPanelOuter], clear);
+    for (int stage = 0; stage < GameData::kLoadStages; ++stage) Data().LoadStage(stage);
+    panel_ = Host(ResultsPanel::Create(game_.Fw(), game_.Data()));
+  }
+  ~SymbolLayerTest() override { wimsels_test::RegisterSyntheticAssets(); }
+  void ColourBlind(int flag) {
+    auto& o = *Data().options;
+    o.SetAll(o.GetSfxVolume(), o.GetMusicVolume(), 0, o.GetScreenDepth(), o.GetScreenMode(),
+             o.GetGraphicsDriver(), flag, o.GetLastPlayerIndex());
+  }
+  int SymbolPixels() {
+    const platform::Pixmap shot = game_.Pixels();
+    int n = 0;
+    for (uint32_t p : shot.pixels) n += (p & 0xFFFFFF) == (kSymbolColour & 0xFFFFFF) ? 1 : 0;
+    return n;
+  }
+  std::shared_ptr<ResultsPanel> panel_;
+};
+
+TEST_F(SymbolLayerTest, SymbolsAreDrawnOnlyInColourBlindMode) {
+  panel_->ShowNewHighscore(0);
+  panel_->SlideIn(0);
+  ASSERT_TRUE(RunUntil([&] { return panel_->IsReady(); }, 100, "the slide to end"));
+  ColourBlind(0);
+  Frames(1);
+  EXPECT_EQ(SymbolPixels(), 0);
+  ColourBlind(1);
+  Frames(1);
+  EXPECT_GT(SymbolPixels(), 8 * 100) << "eight symbols over their pieces";
 }
 
 }  // namespace
