@@ -3,7 +3,7 @@
 # Idempotent and quick when everything is already there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format
+  build-essential cmake ninja-build pkg-config clang clang-format clang-tidy
   libsdl2-dev libpng-dev libjpeg-dev libogg-dev libvorbis-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils imagemagick

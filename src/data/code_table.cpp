@@ -27,7 +27,8 @@ void CodeTable::BuildValueTable() {
   values_.assign(static_cast<size_t>(TableSize()), 0);
   codes_.assign(static_cast<size_t>(TableSize()), 0);
   for (int32_t i = 0; i < 256; ++i) {
-    for (int32_t j = 0; j < precision_; ++j) values_[static_cast<size_t>(i * precision_ + j)] = i;
+    for (int32_t j = 0; j < precision_; ++j)
+      values_[static_cast<size_t>(i) * static_cast<size_t>(precision_) + static_cast<size_t>(j)] = i;
   }
   index_.clear();
 }

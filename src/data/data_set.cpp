@@ -171,7 +171,7 @@ void DataSet::Recover() {
     // acting on it would delete the files it leaves out, so it is ignored.
     if (IsCompleteMarker(listed)) {
       std::vector<std::string> files = StoreFiles();
-      files.push_back(kCodeTableFile);
+      files.emplace_back(kCodeTableFile);
       for (const std::string& file : files) {
         const std::string temp = PathOf(file) + kTempSuffix;
         const bool isListed = std::find(listed.begin(), listed.end(), file) != listed.end();

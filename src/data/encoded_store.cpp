@@ -22,7 +22,7 @@ std::vector<int32_t> EncodedStore::Encipher(const std::string& text, const CodeT
   out.reserve(text.size());
   for (char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    out.push_back(codes[static_cast<size_t>(b * precision + counters[b])] ^ codeTable.GetKey());
+    out.push_back(codes[size_t(b) * size_t(precision) + size_t(counters[b])] ^ codeTable.GetKey());
     if (++counters[b] == precision) counters[b] = 0;
   }
   return out;

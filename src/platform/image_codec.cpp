@@ -80,7 +80,8 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, Pixmap& out, std::vector<uin
     JSAMPROW rows[1] = {row.data()};
     jpeg_read_scanlines(&info, rows, 1);
     for (int x = 0; x < out.width; ++x) {
-      out.pixels[size_t(y) * out.width + x] = Argb(255, row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+      out.pixels[size_t(y) * out.width + x] =
+          Argb(255, row[size_t(x) * 3], row[size_t(x) * 3 + 1], row[size_t(x) * 3 + 2]);
     }
   }
   jpeg_finish_decompress(&info);

@@ -29,7 +29,7 @@ class Resampler {
       const size_t needed = size_t(pos_) + 2;  // frames index and index + 1
       if (BufferedFrames() < needed && !ended_) {
         const size_t before = buffer_.size();
-        buffer_.resize(before + 2 * kChunk);
+        buffer_.resize(before + 2 * size_t(kChunk));
         const int got = pull(buffer_.data() + before, kChunk);
         buffer_.resize(before + 2 * size_t(std::max(got, 0)));
         if (got <= 0) ended_ = true;
@@ -203,7 +203,7 @@ std::optional<StereoBuffer> DecodeOgg(std::span<const uint8_t> bytes) {
   const int chunk = 4096;
   for (;;) {
     const size_t before = out.size();
-    out.resize(before + 2 * chunk);
+    out.resize(before + 2 * size_t(chunk));
     const int got = stream->Read(out.data() + before, chunk);
     out.resize(before + 2 * size_t(std::max(got, 0)));
     if (got <= 0) break;
@@ -270,8 +270,8 @@ std::optional<StereoBuffer> DecodeWav(std::span<const uint8_t> bytes) {
   auto pull = [&](float* dst, int n) {
     int got = 0;
     for (; got < n && next < frames; ++got, ++next) {
-      dst[2 * got] = sample(next, 0);
-      dst[2 * got + 1] = sample(next, channels > 1 ? 1 : 0);
+      dst[2 * ptrdiff_t(got)] = sample(next, 0);
+      dst[2 * ptrdiff_t(got) + 1] = sample(next, channels > 1 ? 1 : 0);
     }
     return got;
   };
@@ -286,7 +286,7 @@ std::optional<StereoBuffer> DecodeWav(std::span<const uint8_t> bytes) {
   const int chunk = 4096;
   for (;;) {
     const size_t before = out.size();
-    out.resize(before + 2 * chunk);
+    out.resize(before + 2 * size_t(chunk));
     const int got = resampler.Convert(out.data() + before, chunk, pull);
     out.resize(before + 2 * size_t(got));
     if (got < chunk) break;

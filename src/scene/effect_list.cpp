@@ -12,7 +12,7 @@ void EffectList::FinishLast() {
 void EffectList::Update() {
   if (!Effect::IsFrozen()) {
     // Effects never change the list from Apply; the walk is by index all the same.
-    for (size_t i = 0; i < effects_.size(); ++i) {
+    for (size_t i = 0; i < effects_.size(); ++i) {  // NOLINT(modernize-loop-convert)
       const std::shared_ptr<Effect> effect = effects_[i];
       if (effect) effect->Apply();
     }

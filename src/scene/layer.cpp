@@ -60,7 +60,7 @@ void Layer::Draw() {
     platform::Graphics& g = platform::Gfx();
     // By index, so an image's drawing that changed the layer could not invalidate the walk.
     const auto& images = images_.Items();
-    for (size_t i = 0; i < images.size(); ++i) {
+    for (size_t i = 0; i < images.size(); ++i) {  // NOLINT(modernize-loop-convert)
       const std::shared_ptr<BaseImage> image = images[i];
       image->SetOwnDrawState(0);
       ApplyDrawState(*image);

@@ -30,7 +30,8 @@ void LayerStack::Clear() {
 void LayerStack::Draw() {
   if (!IsVisible()) return;
   DrawFaded(alpha_, [this] {
+    // By index, so a layer's drawing that changed the stack could not invalidate the walk.
     const auto& layers = layers_.Items();
-    for (size_t i = 0; i < layers.size(); ++i) layers[i]->Draw();
+    for (size_t i = 0; i < layers.size(); ++i) layers[i]->Draw();  // NOLINT(modernize-loop-convert)
   });
 }

@@ -237,8 +237,9 @@ bool Framework::KeepRunning() const {
 
 void Framework::ChangeScreen(std::shared_ptr<Screen> screen) {
   if (!screens_->IsEmpty()) screens_->Pop()->Leave();
-  screens_->Push(screen);
-  screen->Start();
+  Screen& started = *screen;
+  screens_->Push(std::move(screen));
+  started.Start();
 }
 
 void Framework::ReplaceScreen(std::shared_ptr<Screen> screen) {
@@ -248,8 +249,9 @@ void Framework::ReplaceScreen(std::shared_ptr<Screen> screen) {
 
 void Framework::PushScreen(std::shared_ptr<Screen> screen, int start) {
   if (!screens_->IsEmpty()) screens_->Peek()->Pause();
-  screens_->Push(screen);
-  if (start) screen->Start();
+  Screen& pushed = *screen;
+  screens_->Push(std::move(screen));
+  if (start) pushed.Start();
 }
 
 void Framework::PopScreen() {

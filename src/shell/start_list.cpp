@@ -21,8 +21,10 @@ std::vector<StartPicture> ParseStartList(const std::vector<std::string>& lines, 
     if (line.empty()) continue;
     const std::vector<std::string> pieces = Split(line, "=");
     if (pieces.size() < 2) {
-      throw GameError("Start-up list " + path + ", line " + std::to_string(lineNumber) + ": no \"=\" in \"" +
-                      line + "\"");
+      std::string message = "Start-up list ";
+      message.append(path).append(", line ").append(std::to_string(lineNumber));
+      message.append(R"(: no "=" in ")").append(line).append("\"");
+      throw GameError(message);
     }
     // The text between the first and a second "="; the key before it is ignored.
     values.push_back(TrimControl(pieces[1]));

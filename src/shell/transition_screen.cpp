@@ -48,8 +48,9 @@ void TransitionScreen::Start() {
   titleVoice_ = gameData_->GetVoice(kVoiceWimsels);
 }
 
-void TransitionScreen::SetScreens(std::shared_ptr<Screen> fromScreen, std::shared_ptr<Screen> toScreen) {
-  fromScreen_ = std::move(fromScreen);
+void TransitionScreen::SetScreens(const std::shared_ptr<Screen>& fromScreen,
+                                  std::shared_ptr<Screen> toScreen) {
+  fromScreen_ = fromScreen;  // held weakly
   toScreen_ = std::move(toScreen);
 }
 

@@ -36,7 +36,7 @@ class TransitionScreen : public Screen {
 
   void StartSlimesIn();
   void StartSlimesOut();
-  void SetScreens(std::shared_ptr<Screen> fromScreen, std::shared_ptr<Screen> toScreen);
+  void SetScreens(const std::shared_ptr<Screen>& fromScreen, std::shared_ptr<Screen> toScreen);
   int GetPushFlag() const { return pushFlag_; }
   void SetPushFlag(int flag) { pushFlag_ = flag; }
   int GetPopFlag() const { return popFlag_; }
