@@ -18,6 +18,7 @@
 #include "music.h"
 #include "sfx.h"
 #include "shell/asset_manifest.h"
+#include "sound_compare.h"
 #include "voices.h"
 
 namespace fs = std::filesystem;
@@ -191,11 +192,19 @@ int CheckLoops() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: audiogen ASSETS_DIR [NAME...] | audiogen --check-loops\n");
+    std::fprintf(
+        stderr,
+        "usage: audiogen ASSETS_DIR [NAME...] | audiogen --check-loops | audiogen --compare OLD NEW\n");
     return 2;
   }
   try {
     if (std::string(argv[1]) == "--check-loops") return CheckLoops();
+    if (std::string(argv[1]) == "--compare") {
+      if (argc != 4) throw std::runtime_error("usage: audiogen --compare OLD NEW");
+      const SoundComparison c = CompareSounds(argv[2], argv[3]);
+      std::printf("%s: %s\n", c.same ? "alike" : "differs", c.reason.c_str());
+      return c.same ? 0 : 1;
+    }
     fs::path root = fs::path(argv[1]) / "embedded";
     std::vector<std::string> filter(argv + 2, argv + argc);
     fs::create_directories(root / "Sfx" / "Voices");

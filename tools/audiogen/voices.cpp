@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 #include "audio_file.h"
@@ -105,16 +106,23 @@ const std::vector<VoiceSpec>& Voices() {
 Audio SpeakVoice(const VoiceSpec& voice) {
   auto path = std::filesystem::temp_directory_path() /
               ("wimsels-audiogen-" + std::to_string(getpid()) + "-" + voice.name + ".wav");
-  RunEspeak(voice.words, path.string());
   int rate = 0;
   Audio raw;
-  try {
-    raw = ReadWav16(path.string(), rate);
-  } catch (...) {
+  {
+    // espeak-ng processes running side by side speak with different samples (seen as
+    // voice files that differed from run to run while the rest rendered in parallel);
+    // one at a time they speak the same every time. The processing below stays parallel.
+    static std::mutex speaking;
+    const std::lock_guard<std::mutex> lock(speaking);
+    RunEspeak(voice.words, path.string());
+    try {
+      raw = ReadWav16(path.string(), rate);
+    } catch (...) {
+      std::filesystem::remove(path);
+      throw;
+    }
     std::filesystem::remove(path);
-    throw;
   }
-  std::filesystem::remove(path);
   if (rate <= 0) throw std::runtime_error("espeak-ng gave no sample rate for \"" + voice.words + "\"");
 
   std::vector<float> s = raw.ch[0];
