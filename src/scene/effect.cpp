@@ -1,5 +1,7 @@
 #include "scene/effect.h"
 
+#include <limits>
+
 #include "platform/clock.h"
 
 int Effect::liveCount_ = 0;
@@ -100,7 +102,9 @@ void Effect::SetNext(std::shared_ptr<Effect> effect) {
 
 std::shared_ptr<DelayEffect> DelayEffect::Create(std::shared_ptr<Drawable> target, int delayMs) {
   auto e = std::make_shared<DelayEffect>();
-  e->Init(std::move(target), 1, delayMs - 1, false);
+  // The wait is the delay plus the one-millisecond time limit; the lowest int has no
+  // predecessor, and a delay that far in the past is over at once either way.
+  e->Init(std::move(target), 1, delayMs > std::numeric_limits<int>::min() ? delayMs - 1 : delayMs, false);
   e->releaseTarget_ = 1;
   return e;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "scene/circle_tweens.h"
@@ -84,6 +85,42 @@ TEST_F(EffectTest, DelayEffectLetsGoOfItsTargetAndIsNotCountedLive) {
   EXPECT_EQ(Effect::LiveEffectCount(), 1);
   // The spin stands behind the delay in the list, so it already turned in that step.
   EXPECT_EQ(sprite->GetRotation(), 5.0f);
+}
+
+TEST_F(EffectTest, DelayEffectWithADelayFarInThePastEndsLikeNoDelay) {
+  for (int delay : {0, -1, -100000, std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(delay);
+    auto wait = DelayEffect::Create(sprite, delay);
+    effects.Add(wait);
+    Step();  // its one millisecond starts
+    EXPECT_FALSE(wait->IsFinished());
+    Step();
+    EXPECT_TRUE(wait->IsFinished());
+    EXPECT_TRUE(effects.IsEmpty());
+  }
+}
+
+TEST_F(EffectTest, TimeLimitEndsExactlyAtStartPlusDuration) {
+  // Started at the first step (1017); every step before start + duration applies, the
+  // step landing exactly on it ends the effect without applying.
+  struct Case {
+    int durationMs;
+    int lastStepMs;  // the step that lands on or first passes start + duration
+    float turned;
+  };
+  const Case cases[] = {{34, 17, 2.0f}, {33, 17, 2.0f}, {35, 17, 3.0f}, {17, 17, 1.0f}, {1, 1, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.durationMs);
+    effects.Clear();
+    sprite->SetRotation(0);
+    auto spin = Run(SpinEffect::Create(sprite, 1.0f, c.durationMs, 0));
+    Step();  // the start
+    const int64_t start = spin->GetStartTime();
+    while (!spin->IsFinished() && time.clock->Millisecs() < start + 200) Step(1, c.lastStepMs);
+    EXPECT_EQ(sprite->GetRotation(), c.turned);
+    EXPECT_GE(time.clock->Millisecs(), start + c.durationMs);
+    EXPECT_LT(time.clock->Millisecs(), start + c.durationMs + c.lastStepMs);
+  }
 }
 
 TEST_F(EffectTest, FinishTwiceCountsOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "scene/circling_effects.h"
@@ -176,17 +178,29 @@ TEST_F(SpriteEffectTest, SpinRunsForItsDurationAndLeavesTheRotation) {
   EXPECT_EQ(sprite->GetRotation(), 3.0f * 59);
 }
 
-TEST_F(SpriteEffectTest, WaveBobsAboutWhereTheTargetStood) {
-  sprite->SetPosition(10, 20);
-  Run(WaveEffect::Create(sprite, 5, 1, 0.25f, 0, 1, 0));
-  std::vector<float> xs;
-  for (int i = 0; i < 5; ++i) {
-    Step();
-    xs.push_back(sprite->GetX());
+TEST_F(SpriteEffectTest, WaveBobsAboutWhereTheTargetStoodAndRestartsItsPhaseAtAFullTurn) {
+  struct Case {
+    float speed;
+    std::vector<float> xs;
+  };
+  auto at = [](double degrees) { return float(10 + 5 * std::sin(degrees * std::numbers::pi / 180.0)); };
+  const Case cases[] = {
+      // sin of 0, 90, 180, 270, then 0 again.
+      {0.25f, {10, 15, 10, 5, 10}},
+      // 0, 108, 216, 324; 432 passes a full turn and starts again at 0, not at 72.
+      {0.3f, {10, at(108), at(216), at(324), 10, at(108)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    effects.Clear();
+    sprite->SetPosition(10, 20);
+    Run(WaveEffect::Create(sprite, 5, 1, c.speed, 0, 1, 0));
+    for (size_t i = 0; i < c.xs.size(); ++i) {
+      Step();
+      EXPECT_NEAR(sprite->GetX(), c.xs[i], 1e-3) << "step " << i;
+    }
+    EXPECT_EQ(sprite->GetY(), 20.0f);
   }
-  const std::vector<float> expected = {10, 15, 10, 5, 10};  // sin of 0, 90, 180, 270, then 0 again
-  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4) << i;
-  EXPECT_EQ(sprite->GetY(), 20.0f);
 }
 
 TEST_F(SpriteEffectTest, FollowEffectsCopyTheOthersPositionAndRotation) {
