@@ -115,4 +115,18 @@ TEST_F(GameMenuTest, ASecondClickWhileAChildFadesInIsDropped) {
   EXPECT_EQ(howTo->GetResult(), 0);
 }
 
+TEST_F(GameMenuTest, UnloadWithItsDemonstrationRunningFreesBothChildren) {
+  OpenAndWait(*menu_);
+  auto howTo = menu_->GetHowToPlayPanel();
+  OpenChild(*menu_->GetHowToPlayButton(), *howTo);
+  ASSERT_TRUE(RunUntil([&] { return howTo->GetRotateDemoStep() >= 4; }, 600, "the demonstration to run"));
+  host_->panels.clear();
+  menu_->Unload();
+  EXPECT_EQ(menu_->GetHowToPlayPanel(), nullptr);
+  EXPECT_EQ(menu_->GetOptionsPanel(), nullptr);
+  EXPECT_EQ(howTo->GetRotateBoard(), nullptr);
+  EXPECT_EQ(menu_->GetTopLayer(), nullptr);
+  Frames(60);  // what was still moving has nothing left to act on
+}
+
 }  // namespace

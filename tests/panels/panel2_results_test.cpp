@@ -150,6 +150,55 @@ TEST_F(ResultsPanelTest, ASecondClickOnHighscoresDoesNotReachTheChild) {
   EXPECT_TRUE(child->IsReady());
 }
 
+TEST_F(ResultsPanelTest, AfterAResetLaterGamesShowNoYellowRow) {
+  auto child = panel_->GetHighscoresPanel();
+  auto openChild = [&] {
+    ClickOn(*panel_->GetHighscoresButton());
+    ASSERT_TRUE(RunUntil([&] { return child->IsReady(); }, 100, "the high-score child"));
+    Frames(1);
+  };
+  auto backToResults = [&] {
+    ClickOn(*child->GetExitButton());
+    ASSERT_TRUE(RunUntil([&] { return panel_->IsReady(); }, 100, "the results to come back"));
+    Frames(1);
+  };
+  GameOver("Classic", "Normal", 70000);
+  WaitReady();
+  openChild();
+  ASSERT_TRUE(child->GetHighlightColumn(2)->IsVisible());
+  ClickOn(*child->GetResetButton());
+  ASSERT_TRUE(RunUntil([&] { return child->GetResetPanel()->IsReady(); }, 100, "the question"));
+  Frames(1);
+  ClickOn(*child->GetResetPanel()->GetYesButton());
+  Frames(1);
+  EXPECT_FALSE(child->GetHighlightColumn(2)->IsVisible());
+  ASSERT_TRUE(RunUntil([&] { return !child->GetResetPanel()->IsVisible(); }, 100, "the question to fade"));
+  Frames(1);
+  backToResults();
+  ClickOn(*panel_->GetPlayAgainButton());
+  ASSERT_TRUE(RunUntil([&] { return !panel_->IsVisible(); }, 100, "the panel to close"));
+  // The next game enters the table again; its row is not highlighted any more.
+  GameOver("Classic", "Normal", 70000);
+  WaitReady();
+  openChild();
+  EXPECT_EQ(child->GetColumn(2)->GetLines(2), "Finisher");
+  EXPECT_FALSE(child->GetHighlightColumn(2)->IsVisible());
+}
+
+// Every panel of this family can be unloaded after use, with its children.
+TEST_F(ResultsPanelTest, UnloadAfterUseFreesTheLayers) {
+  GameOver("Arcade", "Speed", 70000);
+  WaitReady();
+  ClickOn(*panel_->GetHighscoresButton());
+  ASSERT_TRUE(RunUntil([&] { return panel_->GetHighscoresPanel()->IsReady(); }, 100, "the child"));
+  host_->panels.clear();
+  panel_->Unload();
+  EXPECT_EQ(panel_->GetTopLayer(), nullptr);
+  EXPECT_EQ(panel_->GetSymbolLayer(), nullptr);
+  EXPECT_EQ(panel_->GetHighscoresPanel(), nullptr);
+  Frames(30);  // the effects it started have nothing left to act on
+}
+
 TEST_F(ResultsPanelTest, EachWayOnGivesItsResult) {
   struct Case {
     const char* what;
