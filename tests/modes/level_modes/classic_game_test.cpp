@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "board/jelt.h"
+#include "classic_fixture.h"
 #include "data/game_stats.h"
 #include "data/high_score_table.h"
 #include "data/highscores.h"
 #include "data/saved_game.h"
-#include "level_mode_driver.h"
 #include "modes/classic_screen.h"
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
@@ -19,42 +19,8 @@
 
 namespace {
 
+using modes_test::ClassicGame;
 using modes_test::LevelRun;
-using wimsels_test::GameHarness;
-
-struct ClassicGame {
-  explicit ClassicGame(int timeMode, wimsels_test::HarnessOptions options = modes_test::OnePlayer(),
-                       int target = 12, int speedMs = 30000)
-      : game(std::move(options)) {
-    // An empty table takes any score, so the high-score row of a short game shows.
-    game.Game().highscores->ClearTables(Highscores::kLocal);
-    menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
-    game.Framework().PushScreen(menu, 1);
-    screen = ClassicScreen::Create(game.Fw(), game.Data(), 0);
-    screen->Start();
-    screen->MutableRules().target = target;
-    screen->MutableRules().speedStartMs = speedMs;
-    baselineEffects = game.Framework().EffectCount();
-    Begin(timeMode);
-    game.Framework().PushScreen(screen, 0);
-  }
-  void Begin(int timeMode) {
-    screen->Reset();
-    screen->SetTimeMode(timeMode);
-    screen->NewGame();
-  }
-  LevelRun Run() {
-    return LevelRun(game, *screen, [this](int pick) {
-      modes_test::PlayRotateMove(game, *screen->GetRotateBoard(), pick * 7 + 3, [] {});
-    });
-  }
-  RotateBoard& Board() { return *screen->GetRotateBoard(); }
-
-  GameHarness game;
-  std::shared_ptr<MenuStandInScreen> menu;
-  std::shared_ptr<ClassicScreen> screen;
-  int baselineEffects = 0;
-};
 
 TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
   ClassicGame c(1);

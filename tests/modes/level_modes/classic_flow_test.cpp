@@ -1,0 +1,184 @@
+// The flows around Classic play: leaving through the in-game menu and continuing,
+// boards without moves and their scrambles, and the hint's price.
+#include <gtest/gtest.h>
+
+#include "classic_fixture.h"
+#include "data/game_stats.h"
+#include "data/player.h"
+#include "data/saved_game.h"
+#include "panels/continue_panel.h"
+#include "panels/game_menu_panel.h"
+#include "panels/game_saved_panel.h"
+#include "panels/no_moves_left_panel.h"
+#include "panels/panel_host.h"
+#include "panels/results_panel.h"
+#include "scene/static_image.h"
+
+namespace {
+
+using modes_test::ClassicGame;
+using modes_test::Frames;
+using modes_test::FramesUntil;
+
+// Leaves the game through the in-game menu's Main Menu and the saved notice's Ok, and
+// waits until the menu is back with its curtain open.
+void LeaveToMenu(ClassicGame& c) {
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetMenuButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetGameMenu()->IsReady(); }, 200, "the in-game menu"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetGameMenu()->GetMainMenuButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetGameSavedPanel()->IsReady(); }, 200, "the notice"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetGameSavedPanel()->GetOkButton().picture));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.game.Framework().TopScreen() == c.menu; }, 600, "the menu"));
+  Frames(c.game, 240);
+}
+
+void BackIntoGame(ClassicGame& c, int timeMode) {
+  c.Begin(timeMode);
+  c.game.Framework().PushScreen(c.screen, 0);
+}
+
+std::vector<int> Codes(const std::vector<int32_t>& v) { return std::vector<int>(v.begin(), v.end()); }
+
+TEST(ClassicFlow, ContinueRestoresEverySavedValue) {
+  ClassicGame c(2, modes_test::OnePlayer(), 250);
+  auto run = c.Run();
+  ASSERT_TRUE(run.Until([&] { return c.Board().IsPlaying(); }, 600));
+  for (int i = 0; i < 3; ++i) run.move(i);
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
+  Frames(c.game, 2);
+  RotateBoard& b = c.Board();
+  const std::vector<int> grid = b.ToCodeArray(1);
+  const int score = b.GetTotalScore(), level = b.GetLevel(), scrambles = b.GetScramblesLeft();
+  const std::vector<int> popped = b.GetLastJeltsPoppedArray(), total = b.GetTotalJeltsPoppedArray();
+  const int locks = b.GetTotalJeltsUnlockPopped(), penalty = b.GetHintPenalty();
+  const int combo = b.GetBestComboSize(), cascade = b.GetBestCascadeSize();
+  ASSERT_GT(score, 0);
+  LeaveToMenu(c);
+  EXPECT_EQ(c.game.Framework().EffectCount(), c.baselineEffects);
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+
+  auto saved = c.game.Game().profiles->GetPlayer(0)->GetClassicSpeedGame();
+  ASSERT_TRUE(saved->HasGame());
+  EXPECT_EQ(Codes(saved->GetGrid()), grid);
+  const int timer = saved->GetTimer(), playTime = saved->GetTotalPlayTime();
+  EXPECT_GT(timer, 0);
+
+  BackIntoGame(c, 2);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetContinuePanel()->IsReady(); }, 200, "the question"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetContinuePanel()->GetYesButton().picture));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetLevelUpStage() == 6; }, 100, "the level start"));
+  EXPECT_EQ(b.ToCodeArray(1), grid);
+  EXPECT_EQ(b.GetTotalScore(), score);
+  EXPECT_EQ(b.GetLevel(), level);
+  EXPECT_EQ(b.GetTimerValue(), timer);
+  EXPECT_EQ(b.GetScramblesLeft(), scrambles);
+  EXPECT_EQ(b.GetLastJeltsPoppedArray(), popped);
+  EXPECT_EQ(b.GetTotalJeltsPoppedArray(), total);
+  EXPECT_EQ(b.GetTotalJeltsUnlockPopped(), locks);
+  EXPECT_EQ(b.GetHintPenalty(), penalty);
+  EXPECT_EQ(b.GetBestComboSize(), combo);
+  EXPECT_EQ(b.GetBestCascadeSize(), cascade);
+  EXPECT_GE(b.GetPlayTime(), playTime);
+  EXPECT_LT(b.GetPlayTime(), playTime + 1000);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.screen->GetStar(i)->IsVisible(), scrambles > i) << "star " << i;
+  // The continued board deals its own colours.
+  EXPECT_EQ(b.GetColourMin(), 1);
+  EXPECT_EQ(b.GetColourMax(), 7);
+  ASSERT_TRUE(run.Until([&] { return c.Board().IsPlaying(); }, 600));
+  run.move(5);
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+  // The record that was continued keeps its own arrays while the game goes on.
+  EXPECT_EQ(Codes(saved->GetTotalJeltsPopped()), total);
+}
+
+// A layout on which no turn makes a group: colour (x + 3y) mod 7 keeps every piece
+// apart from its like. The test lays it whenever the board waits, as if the player's
+// last move had left it.
+std::vector<int> NoMoveLayout(RotateBoard& board) {
+  for (int a = 1; a < 7; ++a) {
+    for (int k = 1; k < 7; ++k) {
+      std::vector<int> codes(64);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) codes[size_t(y * 8 + x)] = 8010 + (a * x + k * y) % 7 + 1;
+      board.ResetFromCodes(codes);
+      if (board.FindCombos() == 0) return codes;
+    }
+  }
+  return {};
+}
+
+TEST(ClassicFlow, ThreeScramblesThenNoMovesEndTheGame) {
+  ClassicGame c(1, modes_test::OnePlayer(), 250);
+  auto run = c.Run();
+  std::vector<int> starsSeen, panelCounts;
+  int scramblesStarted = 0;
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 2000));
+    ASSERT_FALSE(NoMoveLayout(c.Board()).empty());
+    if (round < 3) {
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.screen->GetNoMovesLeftPanel()->IsReady(); }, 200, "panel"));
+      panelCounts.push_back(c.Board().GetScramblesLeft());
+      ASSERT_TRUE(
+          modes_test::ClickImage(c.game, *c.screen->GetNoMovesLeftPanel()->GetScrambleButton().picture));
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.Board().IsScrambling(); }, 60, "the scramble"));
+      ++scramblesStarted;
+      const int start = c.game.Fw()->GetTime();
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.Board().IsPlaying(); }, 400, "the scramble's end"));
+      // 31 recolourings, each more than 100 ms after the one before.
+      EXPECT_GT(c.game.Fw()->GetTime() - start, 3100);
+      Frames(c.game, 30);
+      int stars = 0;
+      for (int i = 0; i < 3; ++i) stars += c.screen->GetStar(i)->IsVisible() ? 1 : 0;
+      starsSeen.push_back(stars);
+    }
+  }
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().IsGameOver(); }, 100, "the game over"));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetResultsPanel()->IsReady(); }, 800, "the results"));
+  EXPECT_EQ(scramblesStarted, 3);
+  EXPECT_EQ(panelCounts, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(starsSeen, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(c.game.Sounds().Count("../../Sfx/Voices/Voice_NoMovesLeft.wav"), 4);
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+}
+
+// A hint bought with the button costs level x 1000 points (never below 0) and 10 bar
+// pops; the shown score lands on the real one even while points were still counting up.
+TEST(ClassicFlow, HintCostsPointsAndTheShownScoreFollows) {
+  ClassicGame c(1, modes_test::OnePlayer(), 250);
+  auto run = c.Run();
+  ASSERT_TRUE(run.Until([&] { return c.Board().GetTotalScore() >= 100; }, 20000));
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
+  GameStats& stats = *c.Board().GetStats();
+  const int total = stats.GetTotalScore(), penalty = stats.GetHintPenalty();
+  const int pops = stats.GetLastJeltsPopped(-1);
+  // The bar's position: what it shows and what it is still to show.
+  auto bar = [&] { return stats.GetBarFill() + float(stats.GetBarPending()); };
+  const float barBefore = bar();
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetHintButton()));
+  EXPECT_TRUE(c.screen->IsHintShown());
+  EXPECT_EQ(stats.GetTotalScore(), std::max(0, total - 1000));
+  // (Pending pops are set in whole pops, so up to one tenth-pop step each way.)
+  EXPECT_NEAR(bar(), barBefore - 10, 1.0);
+  EXPECT_EQ(stats.GetHintPenalty(), std::min(penalty + 10, pops));
+  EXPECT_EQ(stats.GetPendingScore(), 0);
+  // A second hint is refused while the first is on show.
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetHintButton()));
+  EXPECT_EQ(stats.GetTotalScore(), std::max(0, total - 1000));
+  Frames(c.game, 60);
+  EXPECT_EQ(stats.GetDisplayedScore(), stats.GetTotalScore());
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return !c.screen->IsHintShown(); }, 400, "the hint to fade"));
+}
+
+}  // namespace
