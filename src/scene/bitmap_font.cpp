@@ -24,13 +24,28 @@ void BitmapFont::LoadMetrics(const std::string& path) {
   if (!FileHandler::FileExists(path)) throw ExitRequest{0};
   auto file = FileHandler::Create();
   file->OpenRead(path);
-  file->ReadLine();
-  while (!file->Eof()) ReadMetricsLine(file->ReadLine());
+  std::vector<std::string> lines;
+  while (!file->Eof()) lines.push_back(file->ReadLine());
   file->Close();
+  // A file saved with carriage returns alone holds one long line: its CRs end the lines.
+  if (lines.size() == 1 && lines[0].find('\r') != std::string::npos) {
+    std::vector<std::string> split;
+    size_t start = 0;
+    for (size_t cr = lines[0].find('\r'); cr != std::string::npos; cr = lines[0].find('\r', start)) {
+      split.push_back(lines[0].substr(start, cr - start));
+      start = cr + 1;
+    }
+    split.push_back(lines[0].substr(start));
+    lines = std::move(split);
+  }
+  // The first line is the section header.
+  for (size_t i = 1; i < lines.size(); ++i) ReadMetricsLine(lines[i]);
 }
 
 void BitmapFont::ReadMetricsLine(std::string line) {
+  // Tabs and stray carriage returns are no part of an entry.
   std::erase(line, '\t');
+  std::erase(line, '\r');
   if (line.size() <= 1) return;
   const int c = static_cast<unsigned char>(line[0]);
   if (!InRange(c)) return;

@@ -69,6 +69,29 @@ TEST_F(BitmapFontTest, MetricsLineEdgeCases) {
   }
 }
 
+TEST_F(BitmapFontTest, CarriageReturnsNeverHideAGlyph) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"CR LF line ends", "[Font]\r\nA=[3, 4]\r\nB=[10, 5]\r\n"},
+      {"CR-only line ends", "[Font]\rA=[3, 4]\rB=[10, 5]\r"},
+      {"CR-only without a last one", "[Font]\rA=[3, 4]\rB=[10, 5]"},
+      {"a stray CR inside a line", "[Font]\nA=[3,\r 4]\nB=[10, 5\r]\r\n"},
+      {"a CR before the CR LF", "[Font]\r\nA=[3, 4]\r\r\nB=[10, 5]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    font = BitmapFont::Create();
+    font->LoadMetrics(WriteMetrics(c.text));
+    EXPECT_EQ(font->GetOffset('A'), 3);
+    EXPECT_EQ(font->GetGlyphWidth('A'), 4);
+    EXPECT_EQ(font->GetOffset('B'), 10);
+    EXPECT_EQ(font->GetGlyphWidth('B'), 5);
+  }
+}
+
 TEST_F(BitmapFontTest, AMissingMetricsFileEndsTheProgramQuietly) {
   try {
     font->LoadMetrics((dir / "missing.txt").string());
