@@ -190,7 +190,7 @@ TEST_F(PanelBaseTest, TheSmallPanelMessageIsCentredAndDrawnTwice) {
 
 class TypedKeyTest : public ::testing::Test {
  protected:
-  shell_test::VirtualTime time_;
+  wimsels_test::VirtualTime time_;
 };
 
 TEST_F(TypedKeyTest, SpaceDigitsAndLettersWithCapsLockAndLeftShift) {

@@ -19,7 +19,9 @@
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shell/screen.h"
-#include "shell/shell_fixture.h"
+#include "support/program_folder.h"
+#include "support/synthetic_assets.h"
+#include "support/virtual_time.h"
 
 namespace panel_test {
 
@@ -32,6 +34,8 @@ class TestHostScreen : public Screen {
   int ownClicks = 0;
   // Runs in the host's own-input branch (a menu button, for example).
   std::function<void()> ownInput;
+  // The host's own content, drawn under the dim and the panels.
+  std::function<void()> drawContent;
 
   void Start() override {}
   void Reset() override {}
@@ -52,6 +56,7 @@ class TestHostScreen : public Screen {
   }
   void Update() override { host->UpdatePanelStates(); }
   void Draw() override {
+    if (drawContent) drawContent();
     host->DrawDim();
     host->DrawPanels();
   }
@@ -63,8 +68,9 @@ class TestHostScreen : public Screen {
 class PanelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell_test::RegisterSyntheticAssets();
-    folder_ = std::make_unique<shell_test::ProgramFolder>();
+    RegisterAssets();
+    folder_ = std::make_unique<wimsels_test::ProgramFolder>();
+    PrepareFolder(*folder_);
     fw_ = Framework::Create(2);
     gd_ = GameData::Create();
     gd_->CreateLists();
@@ -82,6 +88,11 @@ class PanelFixture : public ::testing::Test {
     fw_->CloseDisplay();
     gd_->FreeLists();
   }
+
+  // The stand-in pictures and sounds, of the sizes the game relies on.
+  virtual void RegisterAssets() { wimsels_test::RegisterSyntheticAssets(); }
+  // A last change to the program folder before the data is read.
+  virtual void PrepareFolder(wimsels_test::ProgramFolder&) {}
 
   // Makes, loads and hosts a panel.
   template <class T>
@@ -147,8 +158,8 @@ class PanelFixture : public ::testing::Test {
   }
   static bool Played(const std::shared_ptr<AudioClip>& clip) { return clip && clip->IsPlaying(); }
 
-  shell_test::VirtualTime time_;
-  std::unique_ptr<shell_test::ProgramFolder> folder_;
+  wimsels_test::VirtualTime time_;
+  std::unique_ptr<wimsels_test::ProgramFolder> folder_;
   std::shared_ptr<Framework> fw_;
   std::shared_ptr<GameData> gd_;
   std::shared_ptr<TestHostScreen> screen_;

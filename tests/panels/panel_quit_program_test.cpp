@@ -37,12 +37,12 @@ class QuitHostScreen : public panel_test::TestHostScreen {
 
 class QuitProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { shell_test::RegisterSyntheticAssets(); }
-  shell_test::VirtualTime time_;
+  void SetUp() override { wimsels_test::RegisterSyntheticAssets(); }
+  wimsels_test::VirtualTime time_;
 };
 
 TEST_F(QuitProgramTest, YesEndsWithExitCodeZeroAndEveryFileSavedOnce) {
-  shell_test::ProgramFolder folder(1);
+  wimsels_test::ProgramFolder folder(1);
   const auto before = folder.DataFiles();
   std::shared_ptr<QuitHostScreen> screen;
   int answerPass = -1, drawsAtAnswer = -1;
