@@ -5,7 +5,8 @@
 std::shared_ptr<MemoryBuffer> MemoryBuffer::Create() { return std::make_shared<MemoryBuffer>(); }
 
 void MemoryBuffer::Init(int64_t size) {
-  if (size < 0) throw GameError("Memory buffer size out of range: " + std::to_string(size));
+  if (size < 0 || size > kMaxSize)
+    throw GameError("Memory buffer size out of range: " + std::to_string(size));
   bank_.assign(static_cast<size_t>(size), 0);
   position_ = 0;
 }
@@ -38,6 +39,8 @@ int32_t MemoryBuffer::ReadByte() {
 }
 
 void MemoryBuffer::WriteByte(int32_t value) {
+  if (position_ >= kMaxSize)
+    throw GameError("Memory buffer position out of range: " + std::to_string(position_));
   const auto at = static_cast<size_t>(position_);
   if (at >= bank_.size()) bank_.resize(at + 1, 0);
   bank_[at] = static_cast<uint8_t>(value & 255);

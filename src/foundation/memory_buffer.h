@@ -13,13 +13,19 @@ class MemoryBuffer {
  public:
   static std::shared_ptr<MemoryBuffer> Create();
 
+  // No store's text comes near this; a size or a write beyond it is a fault (a damaged
+  // length field, a runaway position) and raises GameError rather than exhausting memory.
+  static constexpr int64_t kMaxSize = int64_t(1) << 26;
+
   MemoryBuffer() = default;
   virtual ~MemoryBuffer() = default;
 
-  // A buffer of size bytes, all 0, positioned at 0; a negative size raises.
+  // A buffer of size bytes, all 0, positioned at 0; a negative size or one above
+  // kMaxSize raises.
   void Init(int64_t size);
   int64_t Position() const { return position_; }
-  // Any position from 0 on; a write past the end fills the gap with zeros.
+  // Any position from 0 on; a write past the end fills the gap with zeros (a write at
+  // kMaxSize or beyond raises).
   void Seek(int64_t position);
   int64_t Size() const { return static_cast<int64_t>(bank_.size()); }
 

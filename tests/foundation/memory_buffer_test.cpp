@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "platform/error.h"
 
 namespace {
@@ -74,6 +77,34 @@ TEST(MemoryBufferTest, ReadingPastTheEndRaises) {
   EXPECT_THROW(buffer->ReadByte(), GameError);
   EXPECT_THROW(buffer->Seek(-1), GameError);
   EXPECT_THROW(buffer->Init(-1), GameError);
+}
+
+TEST(MemoryBufferTest, HugeSizesAndWritesFarOutRaiseTheGamesError) {
+  const int64_t huge[] = {MemoryBuffer::kMaxSize + 1, int64_t(1) << 40, INT64_MAX};
+  for (int64_t size : huge) {
+    auto buffer = MemoryBuffer::Create();
+    try {
+      buffer->Init(size);
+      ADD_FAILURE() << "Init(" << size << ") was accepted";
+    } catch (const GameError& e) {
+      EXPECT_EQ(std::string(e.what()), "Memory buffer size out of range: " + std::to_string(size));
+    }
+    buffer->Init(4);
+    buffer->Seek(size);
+    try {
+      buffer->WriteByte('x');
+      ADD_FAILURE() << "a write at " << size << " was accepted";
+    } catch (const GameError& e) {
+      EXPECT_EQ(std::string(e.what()), "Memory buffer position out of range: " + std::to_string(size));
+    }
+    EXPECT_EQ(buffer->Size(), 4) << "a refused write leaves the buffer as it was";
+  }
+  auto buffer = MemoryBuffer::Create();
+  buffer->Init(MemoryBuffer::kMaxSize - 1);
+  buffer->Seek(MemoryBuffer::kMaxSize - 1);
+  buffer->WriteByte('y');  // the last byte allowed
+  EXPECT_EQ(buffer->Size(), MemoryBuffer::kMaxSize);
+  EXPECT_THROW(buffer->WriteByte('z'), GameError);
 }
 
 TEST(MemoryBufferTest, CloseDropsTheBytes) {
