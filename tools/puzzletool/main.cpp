@@ -2,7 +2,8 @@
 //   Reads a plain puzzle text (the puzzle store's own layout, CR LF lines) and writes
 //   DATA_FOLDER/puzzles.enc with DATA_FOLDER/data.idx. The table is drawn from SEED
 //   (default 1), so building the same text twice gives the same files. When the folder
-//   already holds other data files, their table is reused so they stay readable.
+//   already holds other data files, their table is reused so they stay readable; without
+//   their table the build is refused.
 // puzzletool print DATA_FOLDER [OUT_FILE]
 //   Writes the plain text of DATA_FOLDER/puzzles.enc to OUT_FILE or standard output.
 //
@@ -67,7 +68,13 @@ int Build(const std::string& textPath, const std::string& folder, int64_t seed) 
   auto table = CodeTable::Create();
   DataSet::ConfigureCodeTable(*table);
   const std::string tablePath = InFolder(folder, DataSet::kCodeTableFile);
-  if (HoldsOtherStores(folder) && FileHandler::FileExists(tablePath)) {
+  if (HoldsOtherStores(folder) && !FileHandler::FileExists(tablePath)) {
+    // A new table would leave the stores already there unreadable for good.
+    throw GameError("The folder " + folder + " holds data files but no code table (" +
+                    DataSet::kCodeTableFile + "); a new table would make them unreadable. " +
+                    "Restore the table or move the data files away first.");
+  }
+  if (HoldsOtherStores(folder)) {
     table->LoadTable(tablePath);
   } else {
     platform::Random random(seed);
