@@ -38,7 +38,7 @@ void GameMenuPanel::Load() {
 }
 
 void GameMenuPanel::Unload() {
-  for (std::shared_ptr<BaseImage> image : std::initializer_list<std::shared_ptr<BaseImage>>{
+  for (const auto& image : std::initializer_list<std::shared_ptr<BaseImage>>{
            resumeButton_, howToPlayButton_, optionsButton_, mainMenuButton_, closeBox_, title_, resumeLabel_,
            howToPlayLabel_, optionsLabel_, mainMenuLabel_, menuPicture_}) {
     FreeImage(image);

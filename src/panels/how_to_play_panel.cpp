@@ -92,7 +92,7 @@ void HowToPlayPanel::Unload() {
   if (handTween_) handTween_->Finish();
   if (handFade_) handFade_->Finish();
   handTween_ = handFade_ = nullptr;
-  for (std::shared_ptr<BaseImage> image : std::initializer_list<std::shared_ptr<BaseImage>>{
+  for (const auto& image : std::initializer_list<std::shared_ptr<BaseImage>>{
            upperBand_, lowerBand_, page1Tab_, page2Tab_, okButton_, closeBox_, title_, rules1Label_,
            rules2Label_, okLabel_, mainMenuLabel_, dontShowLabel_, tickBox_, tickMark_, hand_}) {
     FreeImage(image);

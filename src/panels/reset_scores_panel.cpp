@@ -33,7 +33,7 @@ void ResetScoresPanel::Load() {
 }
 
 void ResetScoresPanel::Unload() {
-  for (std::shared_ptr<BaseImage> image : std::initializer_list<std::shared_ptr<BaseImage>>{
+  for (const auto& image : std::initializer_list<std::shared_ptr<BaseImage>>{
            title_, yesLabel_, noLabel_, yesButton_, noButton_, closeBox_, message_}) {
     FreeImage(image);
   }

@@ -1,5 +1,7 @@
 #include "panels/results_panel.h"
 
+#include <utility>
+
 #include "data/options.h"
 #include "foundation/audio_clip.h"
 #include "foundation/string_utils.h"
@@ -90,7 +92,7 @@ void ResultsPanel::Load() {
 
 void ResultsPanel::Unload() {
   FreeChildren();
-  for (std::shared_ptr<BaseImage> image : std::initializer_list<std::shared_ptr<BaseImage>>{
+  for (const auto& image : std::initializer_list<std::shared_ptr<BaseImage>>{
            playAgainButton_, mainMenuButton_, highscoresButton_, closeBox_, title_, playAgainLabel_,
            mainMenuLabel_, highscoresLabel_, titleText_, statsText_, newHighscoreText_, lockIcon_}) {
     FreeImage(image);
@@ -260,21 +262,22 @@ void ResultsPanel::Update() {
   }
   if (IsReady()) {
     const int mx = MouseX(), my = MouseY();
-    if (playAgainButton_->ClickedAt(mx, my)) {
-      result_ = 1;
-      Play(clickSound_);
-      Close();
-    } else if (mainMenuButton_->ClickedAt(mx, my)) {
-      result_ = 2;
-      Play(clickSound_);
-      Close();
-    } else if (highscoresButton_->ClickedAt(mx, my)) {
-      OpenHighscores();
-    } else if (closeBox_->ClickedAt(mx, my)) {
-      result_ = 1;
-      Play(clickSound_);
-      Close();
-    } else {
+    // The ways on in the order they are tested; 0 opens the table. The close box
+    // means Play Again, not Main Menu.
+    const std::pair<const std::shared_ptr<StaticImage>*, int> ways[] = {
+        {&playAgainButton_, 1}, {&mainMenuButton_, 2}, {&highscoresButton_, 0}, {&closeBox_, 1}};
+    bool clicked = false;
+    for (const auto& [button, result] : ways) {
+      if (!(*button)->ClickedAt(mx, my)) continue;
+      if (result == 0) {
+        OpenHighscores();
+      } else {
+        Choose(result);
+      }
+      clicked = true;
+      break;
+    }
+    if (!clicked) {
       // No hover sound on this panel. Main Menu sits between the other two and rests both.
       const bool acted =
           HoverPair(playAgainButton_, playAgainLabel_, mainMenuButton_, mainMenuLabel_, nullptr);

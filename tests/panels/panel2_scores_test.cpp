@@ -84,7 +84,8 @@ TEST_F(ScoresPanelTest, RowsShowWhatATableHolds) {
       const bool yellow = present && r == c.highlight;
       const std::string rank = std::to_string(r) + ".";
       const std::string score = r == 2 ? "" : FormatThousands(100000 - (r - 1) * 1000, false);
-      const std::string name = "P" + std::to_string(r);
+      std::string name = "P";
+      name += std::to_string(r);
       EXPECT_EQ(panel_->GetColumn(0)->GetLines(r - 1), present && !yellow ? rank : "") << "rank " << r;
       EXPECT_EQ(panel_->GetColumn(1)->GetLines(r - 1), present && !yellow ? score : "") << "rank " << r;
       EXPECT_EQ(panel_->GetColumn(2)->GetLines(r - 1), present && !yellow ? name : "") << "rank " << r;
