@@ -70,8 +70,9 @@ TEST_F(ScoresPanelTest, RowsShowWhatATableHolds) {
     SCOPED_TRACE(c.what);
     auto table = HighScoreTable::Create();
     for (int r = 0; r < c.rows; ++r) {
-      table->AddScore(r, r == 1 ? 0 : 100000 - r * 1000, "P" + std::to_string(r + 1), "1 Jan 2026",
-                      "10:00:00");
+      std::string name = "P";
+      name += std::to_string(r + 1);
+      table->AddScore(r, r == 1 ? 0 : 100000 - r * 1000, name, "1 Jan 2026", "10:00:00");
     }
     panel_->FormatRows(table.get(), c.highlight);
     panel_->FormatRowsAlt(table.get(), c.highlight);
