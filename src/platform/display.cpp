@@ -64,8 +64,9 @@ bool NoGraphicsDevice() {
   if (EnvIs("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "yes"})) return true;
   if (EnvIs("GALLIUM_DRIVER", {"llvmpipe", "softpipe", "swr"})) return true;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator it("/dev/dri", error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
     if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
   }
   return !std::filesystem::exists("/dev/nvidia0", error);
@@ -120,7 +121,10 @@ bool NeedsGlWindow(const RendererPlan& plan) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan) {
-  if (plan.software) return CreateSoftwareRenderer(window);
+  if (plan.software) {
+    if (SDL_Renderer* renderer = CreateSoftwareRenderer(window)) return renderer;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, plan.index, SDL_RENDERER_ACCELERATED);
   if (!renderer && plan.index != -1) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer && IsSoftwareRasteriser(GlRendererName(renderer))) {
