@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -107,9 +108,51 @@ void DataSet::RemoveTempFiles() const {
   removeIfPossible(PathOf(kCommitFile) + kTempSuffix);
 }
 
+void DataSet::KeepDamagedFiles() {
+  if (damageKept_) return;
+  const std::pair<const char*, const EncodedStore*> stores[] = {{kHighscoresFile, highscores_.get()},
+                                                                {kOptionsFile, options_.get()},
+                                                                {kProfilesFile, profiles_.get()},
+                                                                {kPuzzlesFile, puzzles_.get()}};
+  std::vector<std::string> damaged;
+  for (const auto& [file, store] : stores) {
+    if (store->LoadedWithDamage() && FileHandler::FileExists(PathOf(file))) damaged.emplace_back(file);
+  }
+  if (damaged.empty()) {
+    damageKept_ = true;
+    return;
+  }
+  // One suffix for the files and their table, free for all of them.
+  auto taken = [&](const std::string& suffix) {
+    if (FileHandler::FileExists(PathOf(kCodeTableFile) + suffix)) return true;
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [&](const std::string& f) { return FileHandler::FileExists(PathOf(f) + suffix); });
+  };
+  std::string suffix = kDamagedSuffix;
+  for (int n = 2; taken(suffix); ++n) suffix = std::string(kDamagedSuffix) + "-" + std::to_string(n);
+  auto copy = [&](const std::string& file) {
+    std::error_code error;
+    fs::copy_file(PathOf(file), PathOf(file) + suffix, error);
+    if (error) throw GameError("Cannot keep a copy of the damaged data file " + PathOf(file));
+    damagedCopies_.push_back(PathOf(file) + suffix);
+  };
+  for (const std::string& file : damaged) {
+    copy(file);
+    std::fprintf(stderr, "The data file %s was damaged; it is kept as %s%s\n", PathOf(file).c_str(),
+                 PathOf(file).c_str(), suffix.c_str());
+  }
+  if (FileHandler::FileExists(PathOf(kCodeTableFile))) {
+    copy(kCodeTableFile);
+    std::fprintf(stderr, "Its code table is kept as %s%s\n", PathOf(kCodeTableFile).c_str(), suffix.c_str());
+  }
+  std::fflush(stderr);
+  damageKept_ = true;
+}
+
 void DataSet::Save() {
   step_ = 0;
   Recover();  // settles what an earlier failed save of this run left behind
+  KeepDamagedFiles();
 
   std::vector<std::string> written;
   auto writeTemp = [&](const std::string& file, const std::function<void(const std::string&)>& write) {
@@ -124,7 +167,13 @@ void DataSet::Save() {
   if (profiles_->GetPlayerCount() > 0) {
     writeTemp(kProfilesFile, [&](const std::string& p) { profiles_->Save(p, *codeTable_); });
   }
-  writeTemp(kPuzzlesFile, [&](const std::string& p) { puzzles_->Save(p, *codeTable_); });
+  writeTemp(kPuzzlesFile, [&](const std::string& p) {
+    if (puzzles_->LoadedWithDamage()) {
+      puzzles_->SaveLoadedText(p, *codeTable_);
+    } else {
+      puzzles_->Save(p, *codeTable_);
+    }
+  });
   writeTemp(kCodeTableFile, [&](const std::string& p) { codeTable_->SaveTable(p); });
 
   // The commit point: once the marker is in place the new set is complete on disk.

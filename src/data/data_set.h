@@ -45,6 +45,7 @@ class DataSet {
   static constexpr const char* kCodeTableFile = "data.idx";
   static constexpr const char* kCommitFile = "save.commit";
   static constexpr const char* kTempSuffix = ".new";
+  static constexpr const char* kDamagedSuffix = ".damaged";
 
   // folder ends with "/" (or is empty for the working folder).
   static std::shared_ptr<DataSet> Create(const std::string& folder = "Data/");
@@ -58,8 +59,15 @@ class DataSet {
   // store files exist raises an error naming it.
   LoadResult Load();
   // Writes the whole set with the current table (see the class comment). With no
-  // player the profile file is left out of the new set, and so removed.
+  // player the profile file is left out of the new set, and so removed. Before the
+  // first save over a store that loaded with damage, the damaged file is kept beside
+  // it as "<name>.damaged" with the table it was written with as "data.idx.damaged"
+  // (numbered when such a copy is there already), and standard error says so. The
+  // puzzle store, which play never changes, is written as the text it was read as,
+  // never from a repaired copy.
   void Save();
+  // The copies Save kept of damaged files, as paths (tests, messages).
+  const std::vector<std::string>& DamagedCopies() const { return damagedCopies_; }
   // Finishes or rolls back an interrupted save; Load calls it first.
   void Recover();
 
@@ -84,6 +92,7 @@ class DataSet {
   static bool IsCompleteMarker(const std::vector<std::string>& listed);
   void Step();
   void RemoveTempFiles() const;
+  void KeepDamagedFiles();
 
   std::string folder_;
   std::shared_ptr<CodeTable> codeTable_;
@@ -93,4 +102,6 @@ class DataSet {
   std::shared_ptr<Puzzles> puzzles_;
   std::function<void(int)> stepHook_;
   int step_ = 0;
+  bool damageKept_ = false;
+  std::vector<std::string> damagedCopies_;
 };

@@ -84,13 +84,36 @@ void EncodedStore::ReadText(const std::string& text) {
 
 void EncodedStore::SaveText(const std::string& path) { WritePlainText(*file_, path, TextLines()); }
 
+namespace {
+
+std::string BufferText(MemoryBuffer& buffer) {
+  buffer.Seek(0);
+  std::string text;
+  text.reserve(static_cast<size_t>(buffer.Size()));
+  for (int64_t i = 0; i < buffer.Size(); ++i) text.push_back(static_cast<char>(buffer.ReadByte()));
+  buffer.Seek(0);
+  return text;
+}
+
+}  // namespace
+
 void EncodedStore::Load(const std::string& path, const CodeTable& codeTable) {
+  loadedText_.clear();
+  loadedWithDamage_ = false;
   if (!FileHandler::FileExists(path)) {
     OnMissingFile();
     return;
   }
   Load(path, codeTable, *buffer_);
+  loadedText_ = BufferText(*buffer_);
   ReadBuffer();
+  // A whole file reads back as the very text the store writes.
+  loadedWithDamage_ = JoinBlockLines(TextLines()) != loadedText_;
+}
+
+void EncodedStore::SaveLoadedText(const std::string& path, const CodeTable& codeTable) {
+  PutBufferText(*buffer_, loadedText_);
+  Save(path, codeTable, *buffer_);
 }
 
 void EncodedStore::LoadText(const std::string& path) {

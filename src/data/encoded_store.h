@@ -33,6 +33,15 @@ class EncodedStore {
   // WriteBuffer, then enciphers it into the file.
   virtual void Save(const std::string& path, const CodeTable& codeTable);
 
+  // Whether the last Load read a file whose text the store would not write back as it
+  // was: a cut file, fewer entries than its header says, rows filled in with defaults
+  // or values brought into range. Such a file may still hold what the store dropped.
+  bool LoadedWithDamage() const { return loadedWithDamage_; }
+  // The plain text the last Load deciphered, as it was in the file.
+  const std::string& LoadedText() const { return loadedText_; }
+  // Enciphers the text the last Load read, unchanged, into the file.
+  void SaveLoadedText(const std::string& path, const CodeTable& codeTable);
+
   // Replaces the store's content by a whole text (header included). plainFile
   // only changes the wording of the options store's count error.
   virtual void Read(BlockReader& reader, bool plainFile) = 0;
@@ -56,4 +65,6 @@ class EncodedStore {
  private:
   std::shared_ptr<FileHandler> file_;
   std::shared_ptr<MemoryBuffer> buffer_;
+  std::string loadedText_;
+  bool loadedWithDamage_ = false;
 };

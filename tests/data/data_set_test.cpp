@@ -6,11 +6,13 @@
 #include <csignal>
 
 #include "data/code_table.h"
+#include "data/encoded_store.h"
 #include "data/highscores.h"
 #include "data/options.h"
 #include "data/profiles.h"
 #include "data/puzzles.h"
 #include "data_test_support.h"
+#include "foundation/memory_buffer.h"
 #include "platform/date_time.h"
 
 namespace {
@@ -295,4 +297,108 @@ TEST_F(DataSetTest, AFullDiskFailsTheSaveLoudlyAndKeepsTheOldSet) {
   EXPECT_TRUE(Content(*LoadSet()) == oldContent);
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
                                                      "profiles.enc", "puzzles.enc"}));
+}
+
+namespace {
+
+std::shared_ptr<CodeTable> TableOf(const std::string& table) {
+  auto codes = CodeTable::Create();
+  DataSet::ConfigureCodeTable(*codes);
+  codes->LoadTable(table);
+  return codes;
+}
+
+// The file's text as its own table deciphers it.
+std::string TextOf(const std::string& file, const std::string& table) {
+  auto buffer = MemoryBuffer::Create();
+  EncodedStore::Load(file, *TableOf(table), *buffer);
+  std::string text;
+  for (int64_t i = 0; i < buffer->Size(); ++i) text.push_back(static_cast<char>(buffer->ReadByte()));
+  return text;
+}
+
+// Cuts a store file's text just before the n-th line that starts with entryStart
+// (counting from 1), as a file cut between two entries, and enciphers it again.
+void CutBefore(const std::string& file, const std::string& table, const std::string& entryStart, int n) {
+  const std::string text = TextOf(file, table);
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = text.find("\n" + entryStart, at + 1);
+    ASSERT_NE(at, std::string::npos) << "no entry " << n << " in " << file;
+  }
+  std::string bytes;
+  for (int32_t code : EncodedStore::Encipher(text.substr(0, at + 1), *TableOf(table))) {
+    bytes.append(reinterpret_cast<const char*>(&code), 4);
+  }
+  WriteBytes(file, bytes);
+}
+
+}  // namespace
+
+TEST_F(DataSetTest, AWholeSetLoadsWithoutDamageAndLeavesNoCopies) {
+  auto set = InstalledWithAPlayer();
+  EXPECT_FALSE(set->GetHighscores()->LoadedWithDamage());
+  EXPECT_FALSE(set->GetOptions()->LoadedWithDamage());
+  EXPECT_FALSE(set->GetProfiles()->LoadedWithDamage());
+  EXPECT_FALSE(set->GetPuzzles()->LoadedWithDamage());
+  set->Save();
+  EXPECT_TRUE(set->DamagedCopies().empty());
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                     "profiles.enc", "puzzles.enc"}));
+}
+
+TEST_F(DataSetTest, ADamagedStoreIsKeptWithItsTableBeforeTheFirstSave) {
+  struct Case {
+    const char* file;
+    const char* entryStart;
+    int entry;  // the file is cut before this entry
+  };
+  // A profile file cut between its two players, a puzzle file cut in half.
+  const Case cases[] = {{"profiles.enc", "\tPlayer=", 2}, {"puzzles.enc", "\tLevel=", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::remove_all(folder_.Folder());
+    std::filesystem::create_directories(folder_.Folder());
+    Install(6);
+    auto first = LoadSet();
+    first->GetProfiles()->AddPlayer("Ann");
+    first->GetProfiles()->AddPlayer("Bob");
+    first->Save();
+
+    CutBefore(folder_.File(c.file), folder_.File("data.idx"), c.entryStart, c.entry);
+    const std::string cutBytes = ReadBytes(folder_.File(c.file));
+    const std::string oldTable = ReadBytes(folder_.File("data.idx"));
+    const std::string cutText = TextOf(folder_.File(c.file), folder_.File("data.idx"));
+    auto set = LoadSet();
+    set->Save();
+    EXPECT_NE(cutText, "");
+    // The damaged file and the table that reads it, byte for byte.
+    EXPECT_EQ(ReadBytes(folder_.File(std::string(c.file) + ".damaged")), cutBytes);
+    EXPECT_EQ(ReadBytes(folder_.File("data.idx.damaged")), oldTable);
+    EXPECT_EQ(set->DamagedCopies(), (std::vector<std::string>{folder_.File(std::string(c.file) + ".damaged"),
+                                                              folder_.File("data.idx.damaged")}));
+    // A second save of the run keeps no second copy.
+    set->Save();
+    EXPECT_EQ(set->DamagedCopies().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("data.idx.damaged-2")));
+    if (std::string(c.file) == "puzzles.enc") {
+      // Never rewritten from a repaired copy: the text stays the one that was read.
+      EXPECT_EQ(TextOf(folder_.File(c.file), folder_.File("data.idx")), cutText);
+    }
+  }
+}
+
+TEST_F(DataSetTest, AnEarlierCopyOfADamagedFileIsNeverOverwritten) {
+  auto set = InstalledWithAPlayer();
+  set->Save();
+  WriteBytes(folder_.File("profiles.enc.damaged"), "an earlier copy");
+  set->GetProfiles()->AddPlayer("Bob");
+  set->Save();
+  CutBefore(folder_.File("profiles.enc"), folder_.File("data.idx"), "\tPlayer=", 2);
+  auto damaged = LoadSet();
+  ASSERT_TRUE(damaged->GetProfiles()->LoadedWithDamage());
+  damaged->Save();
+  EXPECT_EQ(ReadBytes(folder_.File("profiles.enc.damaged")), "an earlier copy");
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("profiles.enc.damaged-2")));
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("data.idx.damaged-2")));
 }
