@@ -13,6 +13,8 @@
 #include "panel2_fixture.h"
 #include "panels/demo_scripts.h"
 #include "panels/how_to_play_panel.h"
+#include "platform/embedded.h"
+#include "support/synthetic_assets.h"
 
 namespace {
 
@@ -167,6 +169,52 @@ TEST_F(DemoTest, AnIndexNamingNoPlayerLeavesTheTickOnScreenOnly) {
   OpenAndWait(*panel_);
   ClickOn(*panel_->GetTickBox());
   EXPECT_TRUE(panel_->GetTickMark()->IsVisible());
+}
+
+// The hand in a colour of its own and a frame open in the middle, so the picture tells
+// whether the demonstration was drawn.
+wimsels_test::HarnessOptions LaterAssets() {
+  wimsels_test::HarnessOptions options;
+  options.loadAssets = false;
+  return options;
+}
+constexpr uint32_t kHandColour = 0xFF10E010;
+
+class DemoDrawingTest : public panel2_test::Panel2Test {
+ protected:
+  DemoDrawingTest() : Panel2Test(LaterAssets()) {
+    static const std::vector<uint8_t> hand = wimsels_test::PngBytes(40, 40, kHandColour);
+    static const std::vector<uint8_t> clear = wimsels_test::PngBytes(800, 600, 0x00000000);
+    platform::RegisterEmbedded("../../Images/Arrow_Cursor.png", hand);
+    platform::RegisterEmbedded(kImageList[kImageLargeMenuPanelOuter], clear);
+    for (int stage = 0; stage < GameData::kLoadStages; ++stage) Data().LoadStage(stage);
+    panel_ = Host(HowToPlayPanel::Create(game_.Fw(), game_.Data()));
+  }
+  ~DemoDrawingTest() override { wimsels_test::RegisterSyntheticAssets(); }
+  bool HandDrawn() {
+    const platform::Pixmap shot = game_.Pixels();
+    int n = 0;
+    for (uint32_t p : shot.pixels) n += (p & 0xFFFFFF) == (kHandColour & 0xFFFFFF) ? 1 : 0;
+    return n > 100;
+  }
+  std::shared_ptr<HowToPlayPanel> panel_;
+};
+
+TEST_F(DemoDrawingTest, BoardAndHandAreDrawnOnlyWhileThePanelIsReady) {
+  PointAway();
+  panel_->OpenFromBottom(0);
+  for (int i = 0; i < 19; ++i) {
+    Frames(1);
+    ASSERT_FALSE(panel_->IsReady());
+    EXPECT_FALSE(HandDrawn()) << "frame " << i << " of the slide";
+  }
+  ASSERT_TRUE(RunUntil([&] { return panel_->IsReady(); }, 10, "ready"));
+  Frames(25);  // the hand has faded in
+  EXPECT_TRUE(HandDrawn());
+  ClickOn(*panel_->GetOkButton());
+  EXPECT_FALSE(HandDrawn()) << "the closing fade shows no demonstration";
+  Frames(5);
+  EXPECT_FALSE(HandDrawn());
 }
 
 }  // namespace
