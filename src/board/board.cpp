@@ -106,6 +106,8 @@ void Board::FillRandom(int lockCount, int allowRainbow, int dropRows) {
   Falls::FillRandom(cells, lockCount, allowRainbow != 0, colourMin_, colourMax_, Rand(), Jelt::Serials());
   for (int y = 0; y < rows_; ++y) {
     for (int x = 0; x < cols_; ++x) {
+      // The old occupant leaves with its effects.
+      if (items_[size_t(Index(x, y))]) RemoveItem(x, y);
       if (auto item = ItemFromCell(cells.At(x, y))) PutItem(item, x, y, dropRows);
     }
   }

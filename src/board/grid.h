@@ -88,6 +88,8 @@ class Grid {
   int MouseRow() const;
 
   void StoreItemPositions();
+  // The screens' spelling, with a flag that changes nothing.
+  void StoreItemPositions(int) { StoreItemPositions(); }
   void UpdateItemCells();
   int CountEmptyCells() const;
   void MarkAll(int flag);

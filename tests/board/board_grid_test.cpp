@@ -191,4 +191,31 @@ TEST_F(BoardTest, CursorsClampToTheCellsTheirSizeCanFrame) {
   EXPECT_EQ(rotate->GetCursorAPrevX(), 3);
 }
 
+TEST_F(BoardTest, AnItemLeavingTheBoardTakesItsEffectsWithIt) {
+  auto board = MakeFrom<RotateBoard>({"rg", "b*"});
+  auto piece = board->GetItem(0, 0, 0);
+  auto bomb = board->GetItem(1, 1, 0);
+  piece->MoveToX(500, 100, 14, {0, 0}, 0);
+  bomb->Blink(100, 50, 0, {0, 0}, 0);
+  const auto tween = piece->GetMoveTween();
+  const auto blink = bomb->GetMoveTween();
+  const int running = game_.Framework().EffectCount();
+  board->RemoveItem(0, 0);
+  board->Clear();
+  EXPECT_TRUE(tween->IsFinished());
+  EXPECT_TRUE(blink->IsFinished());
+  game_.Framework().UpdateEffects();
+  EXPECT_EQ(game_.Framework().EffectCount(), running - 2) << "nothing keeps acting on a removed item";
+}
+
+TEST_F(BoardTest, RecordedMovesComeFromWholeRecordsOnTheBoard) {
+  auto board = Make<RotateBoard>();
+  EXPECT_EQ(board->MoveCombosFromInts({1, 2, 1, 2, 2, 2, 0, 3, 3, 4, 3, 3, 3, 1}), 2);
+  EXPECT_EQ(board->GetMoveCombo(1).toY, 3);
+  EXPECT_EQ(board->MoveCombosToInts(), (std::vector<int>{1, 2, 1, 2, 2, 2, 0, 3, 3, 4, 3, 3, 3, 1}));
+  EXPECT_EQ(ErrorOf([&] { board->GetMoveCombo(2); }), "Index out of range! in GetMoveCombo Method.");
+  EXPECT_EQ(ErrorOf([&] { board->GetMoveCombo(-1); }), "Index out of range! in GetMoveCombo Method.");
+  EXPECT_NE(ErrorOf([&] { board->MoveCombosFromInts({1, 2, 3}, "puzzle 4"); }), "");
+}
+
 }  // namespace
