@@ -129,4 +129,23 @@ TEST_F(GameMenuTest, UnloadWithItsDemonstrationRunningFreesBothChildren) {
   Frames(60);  // what was still moving has nothing left to act on
 }
 
+TEST_F(GameMenuTest, HoverGrowsOneButtonAndRestsTheOtherThree) {
+  OpenAndWait(*menu_);
+  const int hovers = Played(panel2_test::kHover);
+  PointAt(*menu_->GetResumeButton());
+  Frames(26);
+  EXPECT_EQ(Played(panel2_test::kHover), hovers + 1);
+  EXPECT_FLOAT_EQ(menu_->GetResumeButton()->GetScaleX(), 1.2f);
+  // Straight onto Options: Resume rests as Options grows (no leave edge in between).
+  PointAt(*menu_->GetOptionsButton());
+  Frames(26);
+  EXPECT_EQ(Played(panel2_test::kHover), hovers + 2);
+  EXPECT_FLOAT_EQ(menu_->GetOptionsButton()->GetScaleX(), 1.2f);
+  EXPECT_FLOAT_EQ(menu_->GetResumeButton()->GetScaleX(), 1.0f);
+  PointAway();
+  Frames(26);
+  EXPECT_FLOAT_EQ(menu_->GetOptionsButton()->GetScaleX(), 1.0f);
+  EXPECT_EQ(Played(panel2_test::kHover), hovers + 2) << "leaving is silent";
+}
+
 }  // namespace

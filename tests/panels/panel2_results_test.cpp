@@ -272,4 +272,20 @@ TEST_F(SymbolLayerTest, SymbolsAreDrawnOnlyInColourBlindMode) {
   EXPECT_GT(SymbolPixels(), 8 * 100) << "eight symbols over their pieces";
 }
 
+TEST_F(ResultsPanelTest, HoverIsSilentAndMainMenuRestsBothNeighbours) {
+  GameOver("Classic", "Normal", 10);
+  WaitReady();
+  PointAt(*panel_->GetPlayAgainButton());
+  Frames(26);
+  EXPECT_FLOAT_EQ(panel_->GetPlayAgainButton()->GetScaleX(), 1.2f);
+  PointAt(*panel_->GetHighscoresButton());
+  Frames(26);
+  PointAt(*panel_->GetMainMenuButton());
+  Frames(26);
+  EXPECT_FLOAT_EQ(panel_->GetMainMenuButton()->GetScaleX(), 1.2f);
+  EXPECT_FLOAT_EQ(panel_->GetPlayAgainButton()->GetScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(panel_->GetHighscoresButton()->GetScaleX(), 1.0f);
+  EXPECT_EQ(Played(panel2_test::kHover), 0) << "the results panel has no hover sound";
+}
+
 }  // namespace
