@@ -39,6 +39,7 @@ int HttpConnection::Connect(const std::string& host, int timeoutMs) {
   if (address == 0) return 0;
   socket_ = platform::TcpSocket::Create();
   socket_->SetReadTimeout(readTimeoutMs_);
+  socket_->SetExchangeTimeout(exchangeTimeoutMs_);
   if (!socket_->StartConnect(address, port_)) return 0;
   return socket_->WaitConnected(timeoutMs) ? 1 : 0;
 }

@@ -13,6 +13,7 @@ class HttpConnection {
  public:
   static constexpr int kDefaultPort = 80;
   static constexpr int kDefaultReadTimeoutMs = 5000;
+  static constexpr int kDefaultExchangeTimeoutMs = 12000;
 
   static std::shared_ptr<HttpConnection> Create();
 
@@ -26,6 +27,8 @@ class HttpConnection {
   void SetPort(int port) { port_ = port; }
   int GetPort() const { return port_; }
   void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+  // The whole of each following exchange (connection, request, reply) ends by then.
+  void SetExchangeTimeout(int ms) { exchangeTimeoutMs_ = ms; }
 
   // A new socket to the host's first IPv4 address; 1 once connected within timeoutMs.
   // An unresolvable host fails without any connection attempt.
@@ -70,4 +73,5 @@ class HttpConnection {
   std::shared_ptr<platform::TcpSocket> socket_;
   int port_ = kDefaultPort;
   int readTimeoutMs_ = kDefaultReadTimeoutMs;
+  int exchangeTimeoutMs_ = kDefaultExchangeTimeoutMs;
 };

@@ -13,16 +13,6 @@
 namespace {
 
 // The reply of a download, line by line, up to the end of the stream.
-class ReplyLineSource : public LineSource {
- public:
-  explicit ReplyLineSource(std::shared_ptr<HttpConnection> connection) : connection_(std::move(connection)) {}
-  bool AtEnd() override { return connection_->Eof() != 0; }
-  std::string ReadLine() override { return connection_->ReadLine(); }
-
- private:
-  std::shared_ptr<HttpConnection> connection_;
-};
-
 constexpr size_t kMaxStampLength = 32;  // dates and times of downloaded rows
 
 bool IsPrintableAscii(const std::string& text) {
@@ -43,6 +33,28 @@ bool ParseNumber(const std::string& text, int32_t& value) {
   return result.ec == std::errc() && result.ptr == end && value >= 0;
 }
 
+// Passes the reply's lines to the reader and notes a score or score id that is not a
+// number: the reader, lenient with the player's own files, would take it as 0.
+class CheckedReplySource : public LineSource {
+ public:
+  explicit CheckedReplySource(std::shared_ptr<HttpConnection> connection)
+      : connection_(std::move(connection)) {}
+  bool AtEnd() override { return connection_->Eof() != 0; }
+  std::string ReadLine() override {
+    std::string line = connection_->ReadLine();
+    const BlockLine split = SplitBlockLine(line);
+    int32_t value = 0;
+    if ((split.key == "Score" || split.key == "ScoreID") && !ParseNumber(split.value, value))
+      badNumber_ = true;
+    return line;
+  }
+  bool BadNumber() const { return badNumber_; }
+
+ private:
+  std::shared_ptr<HttpConnection> connection_;
+  bool badNumber_ = false;
+};
+
 bool IsAcceptableRow(const HighScoreEntry& row) {
   return row.GetScoreID() >= 0 && row.GetScore() >= 0 && row.GetScore() <= GameStats::kScoreCap &&
          OnlineScores::IsAcceptableName(row.GetName()) && IsAcceptableStamp(row.GetDate()) &&
@@ -59,6 +71,7 @@ OnlineScores::OnlineScores(OnlineSettings settings)
     : settings_(std::move(settings)), connection_(HttpConnection::Create()) {
   connection_->SetPort(settings_.port);
   connection_->SetReadTimeout(settings_.readTimeoutMs);
+  connection_->SetExchangeTimeout(settings_.exchangeTimeoutMs);
 }
 
 int OnlineScores::ConnectionTest(const std::string& path) const {
@@ -90,9 +103,11 @@ int OnlineScores::Download(Highscores& highscores, const std::string& path, cons
   // and every row passes the checks, so a bad reply leaves the tables empty.
   auto scratch = Highscores::Create();
   try {
-    auto reader = BlockReader::Create(std::make_shared<ReplyLineSource>(connection_));
+    auto checked = std::make_shared<CheckedReplySource>(connection_);
+    auto reader = BlockReader::Create(checked);
     if (reader->ReadLine().key != "Highscores") throw GameError("Error in highscores data file.");
     scratch->ReadModeBlocks(*reader, sourceKey, source);
+    if (checked->BadNumber()) throw GameError("Error in highscores data file.");
   } catch (const GameError& error) {
     // A damaged reply is the service's fault, not the player's: report it and go on.
     std::cout << error.what() << std::endl;

@@ -18,6 +18,9 @@ struct OnlineSettings {
   int connectTimeoutMs = 5000;
   // Longest silence accepted while a reply is expected; the exchange then gives 0.
   int readTimeoutMs = 5000;
+  // Longest time one request and its reply may take in all, from the connection on,
+  // however the service trickles its bytes; the exchange then gives 0.
+  int exchangeTimeoutMs = 12000;
 };
 
 // The exchange with the online score service: the connection test, the uploads of

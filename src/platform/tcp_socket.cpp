@@ -63,8 +63,15 @@ std::shared_ptr<TcpSocket> TcpSocket::Create() {
 
 TcpSocket::~TcpSocket() { Close(); }
 
+std::chrono::steady_clock::time_point TcpSocket::WaitDeadline() const {
+  const auto silence = SteadyClock::now() + std::chrono::milliseconds(std::max(readTimeoutMs_, 0));
+  const auto whole = started_ + std::chrono::milliseconds(std::max(exchangeTimeoutMs_, 0));
+  return std::min(silence, whole);
+}
+
 bool TcpSocket::StartConnect(uint32_t address, int port) {
   if (fd_ < 0 || address == 0 || port <= 0 || port > 65535) return false;
+  started_ = SteadyClock::now();
   sockaddr_in to{};
   to.sin_family = AF_INET;
   to.sin_port = htons(static_cast<uint16_t>(port));
@@ -93,7 +100,7 @@ bool TcpSocket::WaitConnected(int timeoutMs) {
 bool TcpSocket::Write(const std::string& bytes) {
   if (!IsConnected()) return false;
   size_t sent = 0;
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(readTimeoutMs_);
+  const auto deadline = WaitDeadline();
   while (sent < bytes.size()) {
     const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (n > 0) {
@@ -121,7 +128,13 @@ bool TcpSocket::Fill() {
     ended_ = true;
     return false;
   }
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(readTimeoutMs_, 0));
+  const auto deadline = WaitDeadline();
+  if (SteadyClock::now() >= started_ + std::chrono::milliseconds(std::max(exchangeTimeoutMs_, 0))) {
+    // The exchange has had all its time, however steadily the bytes came.
+    timedOut_ = true;
+    ended_ = true;
+    return false;
+  }
   char chunk[4096];
   for (;;) {
     const size_t want = std::min(sizeof chunk, readLimit_ - received_);

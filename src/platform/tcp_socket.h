@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@ uint32_t ResolveHostIPv4(const std::string& host);
 class TcpSocket {
  public:
   static constexpr int kDefaultReadTimeoutMs = 5000;
+  static constexpr int kDefaultExchangeTimeoutMs = 12000;
   static constexpr size_t kDefaultReadLimit = 1 << 20;
   static constexpr size_t kMaxLineLength = 1 << 16;
 
@@ -45,6 +47,10 @@ class TcpSocket {
   // long; a read wait that runs out ends the stream (Eof becomes true and TimedOut
   // tells why), a send wait that runs out fails the write.
   void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+  // Every wait ends at the latest this long after the connection was started, so a
+  // peer that trickles a byte now and then cannot hold the stream open for longer;
+  // reaching it ends the stream as a read time-out does.
+  void SetExchangeTimeout(int ms) { exchangeTimeoutMs_ = ms; }
   // At most this many bytes are taken from the peer; after them the stream has ended.
   void SetReadLimit(size_t bytes) { readLimit_ = bytes; }
 
@@ -68,7 +74,12 @@ class TcpSocket {
   bool connected_ = false;
   bool ended_ = false;
   bool timedOut_ = false;
+  // The end of the waits of a read or a send starting now.
+  std::chrono::steady_clock::time_point WaitDeadline() const;
+
   int readTimeoutMs_ = kDefaultReadTimeoutMs;
+  int exchangeTimeoutMs_ = kDefaultExchangeTimeoutMs;
+  std::chrono::steady_clock::time_point started_{};
   size_t readLimit_ = kDefaultReadLimit;
   size_t received_ = 0;
   std::string buffer_;

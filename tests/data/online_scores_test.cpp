@@ -140,15 +140,28 @@ TEST_F(OnlineScoresTest, FailedDownloadLeavesItsTablesEmptyAndTheRestIntact) {
 
 TEST_F(OnlineScoresTest, DownloadRejectsRowsThatCannotStandInATable) {
   // A reply whose rows are well-formed block text but hold what no table may show.
+  // Lines: Highscores, {, Classic, {, Normal, {, source, {, Pos, ScoreID, Score, Name.
+  constexpr size_t kScoreID = 9, kScore = 10, kName = 11;
   struct Case {
-    const char* line;  // replaces the first row's Name line
+    size_t index;  // the line of the first row it replaces
+    const char* line;
   };
-  const Case cases[] = {{"\t\t\t\tName="},
-                        {"\t\t\t\tName=Be\x07ll"},
-                        {"\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyoneEvenInTheNarrowestLettersXYZ"}};
+  const Case cases[] = {
+      {kName, "\t\t\t\tName="},
+      {kName, "\t\t\t\tName=Be\x07ll"},
+      {kName, "\t\t\t\tName=ThisNameIsFarTooLongToBeTypedByAnyoneEvenInTheNarrowestLettersXYZ"},
+      // Not numbers: the lenient reader would take them as 0.
+      {kScore, "\t\t\t\tScore=lots"},
+      {kScore, "\t\t\t\tScore=12abc"},
+      {kScore, "\t\t\t\tScore="},
+      {kScoreID, "\t\t\t\tScoreID=first"}};
   for (const Case& c : cases) {
     std::vector<std::string> lines = LoopbackScoreService::DownloadLines("Global_AllTime", 20, 20);
-    lines[11] = c.line;  // Highscores, {, Classic, {, Normal, {, source, {, Pos, ScoreID, Score, Name
+    ASSERT_EQ(lines[c.index].find(c.index == kScore  ? "Score="
+                                  : c.index == kName ? "Name="
+                                                     : "ScoreID="),
+              4u);
+    lines[c.index] = c.line;
     lines.insert(lines.begin(), "200");
     const std::string reply = "HTTP/1.1 200 OK\r\n\r\n" + JoinBlockLines(lines);
     LoopbackServer server([&reply](LoopbackPeer& peer) {
@@ -400,4 +413,27 @@ TEST_F(OnlineScoresTest, SyncAllUploadsAndDownloadsOrReportsTheConnectionError) 
   EXPECT_EQ(online_->SyncAll(*highscores_, *profiles_), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "##### CONNECTION ERROR #####\n");
   EXPECT_EQ(service_.Requests().size(), paths.size() + 1);  // nothing after the test
+}
+
+TEST_F(OnlineScoresTest, AServiceTricklingItsReplyIsCutOffAtTheExchangeTimeOut) {
+  const std::string reply = "HTTP/1.1 200 OK\r\n\r\n200\r\n" +
+                            JoinBlockLines(LoopbackScoreService::DownloadLines("Global_AllTime", 20, 20));
+  LoopbackServer server([&reply](LoopbackPeer& peer) {
+    std::string line;
+    while (peer.ReadLine(line) && !line.empty()) {
+    }
+    // Every byte well within the read time-out, the whole far beyond the exchange's.
+    for (char c : reply) {
+      if (!peer.Write(std::string(1, c))) break;
+      peer.Hold(20);
+    }
+  });
+  OnlineSettings settings = online_->GetSettings();
+  settings.port = server.Port();
+  settings.exchangeTimeoutMs = 500;
+  auto online = OnlineScores::Create(settings);
+  const auto start = Clock::now();
+  EXPECT_EQ(online->DownloadAllTime(*highscores_), 0);
+  EXPECT_LT(MsSince(start), 1500);
+  EXPECT_EQ(SourceRows(Highscores::kAllTime), 0);
 }

@@ -126,6 +126,27 @@ TEST(TcpSocketTest, SilentPeerEndsTheStreamAfterTheReadTimeOut) {
   EXPECT_LT(elapsed, 1500);
 }
 
+TEST(TcpSocketTest, APeerTricklingBytesIsCutOffAtTheExchangeTimeOut) {
+  LoopbackServer server([](LoopbackPeer& peer) {
+    // A byte every 50 ms, each well within the read time-out, for three seconds.
+    for (int i = 0; i < 60 && peer.Write("x"); ++i) peer.Hold(50);
+  });
+  auto socket = platform::TcpSocket::Create();
+  socket->SetReadTimeout(400);
+  socket->SetExchangeTimeout(600);
+  const auto start = Clock::now();
+  ASSERT_TRUE(socket->StartConnect(kLoopback, server.Port()));
+  ASSERT_TRUE(socket->WaitConnected(2000));
+  const std::string line = socket->ReadLine();
+  EXPECT_TRUE(socket->Eof());
+  EXPECT_TRUE(socket->TimedOut());
+  const long long elapsed = MsSince(start);
+  EXPECT_GE(elapsed, 550);
+  EXPECT_LT(elapsed, 1500) << "the trickle held the stream";
+  EXPECT_GT(line.size(), 3u);
+  EXPECT_LT(line.size(), 30u);
+}
+
 TEST(TcpSocketTest, WritingToAClosedPeerFailsInsteadOfRaisingSigpipe) {
   LoopbackServer server([](LoopbackPeer&) {});  // accepts and closes at once
   auto socket = ConnectTo(server.Port());
