@@ -23,8 +23,8 @@
 
 namespace modes_test {
 
-// Main-loop passes as the harness runs them, but drawn only every eighth pass: drawing
-// dominates a headless run, and one frame in eight still puts every screen state
+// Main-loop passes as the harness runs them, but drawn only every sixteenth pass: drawing
+// dominates a headless run, and one frame in sixteen still puts every screen state
 // through its drawing code.
 inline int& PassCount() {
   static int count = 0;
@@ -34,7 +34,7 @@ inline int& PassCount() {
 inline void Frames(wimsels_test::GameHarness& game, int n = 1) {
   ::Framework& fw = game.Framework();
   for (int i = 0; i < n; ++i) {
-    const bool draw = PassCount()++ % 8 == 0;
+    const bool draw = PassCount()++ % 16 == 0;
     fw.WaitFrame();
     if (draw) fw.ClearScreen();
     fw.InputStep();
