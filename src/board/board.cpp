@@ -132,7 +132,7 @@ void Board::LoadFromCodes(const std::vector<int>& codes, int dropRows, const std
   ItemCode::ValidateCodes(codes, source);
   for (int y = 0; y < rows_; ++y) {
     for (int x = 0; x < cols_; ++x) {
-      const int code = codes[size_t(y * cols_ + x)];
+      const int code = codes[static_cast<size_t>(y) * size_t(cols_) + size_t(x)];
       const int kind = ItemCode::KindOfCode(code);
       Cell cell = Cell::Item(kind);
       if (kind == ItemKind::kPiece) {

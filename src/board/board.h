@@ -115,7 +115,7 @@ class Board : public CursorGrid {
   int GetPossibleMoveCount() const { return int(possibleMoves_.size()); }
 
   // ---- scoring, popping, gravity, refill ----
-  void PopCells(const GridCoords& cells, int bonus);
+  void PopCells(const GridCoords& area, int bonus);
   void ScoreGroups(int bonus);
   void RemoveCells(const GridCoords& cells);
   void RemoveGroups();

@@ -28,8 +28,8 @@ void Grid::Init(int originX, int originY, int cols, int rows) {
   originY_ = originY;
   cols_ = cols;
   rows_ = rows;
-  kinds_.assign(size_t(cols * rows), 0);
-  items_.assign(size_t(cols * rows), nullptr);
+  kinds_.assign(static_cast<size_t>(cols) * size_t(rows), 0);
+  items_.assign(static_cast<size_t>(cols) * size_t(rows), nullptr);
 }
 
 void Grid::CheckCell(int x, int y) const {
@@ -39,7 +39,7 @@ void Grid::CheckCell(int x, int y) const {
 }
 
 std::vector<int> Grid::ToCodeArray(int withAnimation) const {
-  std::vector<int> codes(size_t(cols_ * rows_), 0);
+  std::vector<int> codes(static_cast<size_t>(cols_) * size_t(rows_), 0);
   for (int i = 0; i < cols_ * rows_; ++i) {
     if (items_[size_t(i)]) codes[size_t(i)] = items_[size_t(i)]->GetCode(withAnimation);
   }
