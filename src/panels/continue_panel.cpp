@@ -16,9 +16,9 @@ const PictureSpec kNoLabel{"Images/Texts/Text_Small_No.png", 452, 370, 250, L::k
 
 }  // namespace
 
-std::shared_ptr<ContinuePanel> ContinuePanel::Create(std::shared_ptr<Framework> framework,
-                                                     std::shared_ptr<GameData> gameData) {
-  return Make<ContinuePanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<ContinuePanel> ContinuePanel::Create(const std::shared_ptr<Framework>& framework,
+                                                     const std::shared_ptr<GameData>& gameData) {
+  return Make<ContinuePanel>(framework, gameData);
 }
 
 void ContinuePanel::Load() {

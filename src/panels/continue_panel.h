@@ -8,8 +8,8 @@
 // player must choose.
 class ContinuePanel : public MenuPanel {
  public:
-  static std::shared_ptr<ContinuePanel> Create(std::shared_ptr<Framework> framework,
-                                               std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<ContinuePanel> Create(const std::shared_ptr<Framework>& framework,
+                                               const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

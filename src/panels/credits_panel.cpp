@@ -44,9 +44,9 @@ constexpr const char* kLines[] = {
 
 }  // namespace
 
-std::shared_ptr<CreditsPanel> CreditsPanel::Create(std::shared_ptr<Framework> framework,
-                                                   std::shared_ptr<GameData> gameData) {
-  return Make<CreditsPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<CreditsPanel> CreditsPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                   const std::shared_ptr<GameData>& gameData) {
+  return Make<CreditsPanel>(framework, gameData);
 }
 
 void CreditsPanel::Load() {

@@ -15,8 +15,8 @@ class CreditsPanel : public MenuPanel {
   static constexpr int kScrollStartY = 250;
   static constexpr int kScrollEndY = -520;
 
-  static std::shared_ptr<CreditsPanel> Create(std::shared_ptr<Framework> framework,
-                                              std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<CreditsPanel> Create(const std::shared_ptr<Framework>& framework,
+                                              const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

@@ -17,9 +17,9 @@ const PictureSpec kNoLabel{"Images/Texts/Text_Small_No.png", 452, 370, 250, L::k
 
 }  // namespace
 
-std::shared_ptr<DeletePlayerPanel> DeletePlayerPanel::Create(std::shared_ptr<Framework> framework,
-                                                             std::shared_ptr<GameData> gameData) {
-  return Make<DeletePlayerPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<DeletePlayerPanel> DeletePlayerPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                             const std::shared_ptr<GameData>& gameData) {
+  return Make<DeletePlayerPanel>(framework, gameData);
 }
 
 void DeletePlayerPanel::Load() {

@@ -7,8 +7,8 @@
 // player index at once (result 2); No and the close box give 1.
 class DeletePlayerPanel : public MenuPanel {
  public:
-  static std::shared_ptr<DeletePlayerPanel> Create(std::shared_ptr<Framework> framework,
-                                                   std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<DeletePlayerPanel> Create(const std::shared_ptr<Framework>& framework,
+                                                   const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

@@ -13,9 +13,9 @@ const PictureSpec kOkLabel{"Images/Texts/Text_Small_Ok.png", 378, 370, 240, L::k
 
 }  // namespace
 
-std::shared_ptr<GameSavedPanel> GameSavedPanel::Create(std::shared_ptr<Framework> framework,
-                                                       std::shared_ptr<GameData> gameData) {
-  return Make<GameSavedPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<GameSavedPanel> GameSavedPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                       const std::shared_ptr<GameData>& gameData) {
+  return Make<GameSavedPanel>(framework, gameData);
 }
 
 void GameSavedPanel::Load() {

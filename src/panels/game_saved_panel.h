@@ -7,8 +7,8 @@
 // can be continued. Ok and the close box both give result 1.
 class GameSavedPanel : public MenuPanel {
  public:
-  static std::shared_ptr<GameSavedPanel> Create(std::shared_ptr<Framework> framework,
-                                                std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<GameSavedPanel> Create(const std::shared_ptr<Framework>& framework,
+                                                const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

@@ -173,8 +173,9 @@ void MenuPanel::Draw() {
 void MenuPanel::Close() {
   // Only what this panel started is stopped: a host's dim or a game effect that began
   // while the panel was open runs on.
-  for (auto it = ownEffects_.rbegin(); it != ownEffects_.rend(); ++it)
-    if (!(*it)->IsFinished()) (*it)->Finish();
+  // Newest first, as they were added.
+  for (size_t i = ownEffects_.size(); i-- > 0;)
+    if (!ownEffects_[i]->IsFinished()) ownEffects_[i]->Finish();
   ownEffects_.clear();
   closing_ = 1;
   visible_ = 1;

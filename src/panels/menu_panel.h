@@ -102,10 +102,11 @@ class MenuPanel {
  protected:
   // What every concrete Create does before returning the unloaded panel.
   template <class T>
-  static std::shared_ptr<T> Make(std::shared_ptr<Framework> framework, std::shared_ptr<GameData> gameData) {
+  static std::shared_ptr<T> Make(const std::shared_ptr<Framework>& framework,
+                                 const std::shared_ptr<GameData>& gameData) {
     auto panel = std::make_shared<T>();
-    panel->framework_ = std::move(framework);
-    panel->gameData_ = std::move(gameData);
+    panel->framework_ = framework;
+    panel->gameData_ = gameData;
     return panel;
   }
 

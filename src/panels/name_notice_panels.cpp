@@ -37,18 +37,18 @@ void NameNoticePanel::Close() {
   Rest({&ok_, &closeBox_});
 }
 
-std::shared_ptr<NoNamePanel> NoNamePanel::Create(std::shared_ptr<Framework> framework,
-                                                 std::shared_ptr<GameData> gameData) {
-  return Make<NoNamePanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<NoNamePanel> NoNamePanel::Create(const std::shared_ptr<Framework>& framework,
+                                                 const std::shared_ptr<GameData>& gameData) {
+  return Make<NoNamePanel>(framework, gameData);
 }
 
 TextSpec NoNamePanel::Message() const {
   return {.lines = {"Please enter a name for", " storing saved games."}, .x = 285, .y = 225, .copies = 2};
 }
 
-std::shared_ptr<NameExistsPanel> NameExistsPanel::Create(std::shared_ptr<Framework> framework,
-                                                         std::shared_ptr<GameData> gameData) {
-  return Make<NameExistsPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<NameExistsPanel> NameExistsPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                         const std::shared_ptr<GameData>& gameData) {
+  return Make<NameExistsPanel>(framework, gameData);
 }
 
 TextSpec NameExistsPanel::Message() const {

@@ -31,8 +31,8 @@ class NameNoticePanel : public MenuPanel {
 // Shown for an Ok with no name typed.
 class NoNamePanel : public NameNoticePanel {
  public:
-  static std::shared_ptr<NoNamePanel> Create(std::shared_ptr<Framework> framework,
-                                             std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<NoNamePanel> Create(const std::shared_ptr<Framework>& framework,
+                                             const std::shared_ptr<GameData>& gameData);
 
  protected:
   TextSpec Message() const override;
@@ -41,8 +41,8 @@ class NoNamePanel : public NameNoticePanel {
 // Shown for an Ok with a name another player already has.
 class NameExistsPanel : public NameNoticePanel {
  public:
-  static std::shared_ptr<NameExistsPanel> Create(std::shared_ptr<Framework> framework,
-                                                 std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<NameExistsPanel> Create(const std::shared_ptr<Framework>& framework,
+                                                 const std::shared_ptr<GameData>& gameData);
 
  protected:
   TextSpec Message() const override;

@@ -15,9 +15,9 @@ const PictureSpec kScrambleLabel{"Images/Texts/Text_Small_Scramble.png", 350, 37
 
 }  // namespace
 
-std::shared_ptr<NoMovesLeftPanel> NoMovesLeftPanel::Create(std::shared_ptr<Framework> framework,
-                                                           std::shared_ptr<GameData> gameData) {
-  return Make<NoMovesLeftPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<NoMovesLeftPanel> NoMovesLeftPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                           const std::shared_ptr<GameData>& gameData) {
+  return Make<NoMovesLeftPanel>(framework, gameData);
 }
 
 void NoMovesLeftPanel::Load() {

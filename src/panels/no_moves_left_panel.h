@@ -7,8 +7,8 @@
 // means the same) give result 1, and the screen scrambles the board.
 class NoMovesLeftPanel : public MenuPanel {
  public:
-  static std::shared_ptr<NoMovesLeftPanel> Create(std::shared_ptr<Framework> framework,
-                                                  std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<NoMovesLeftPanel> Create(const std::shared_ptr<Framework>& framework,
+                                                  const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

@@ -53,9 +53,9 @@ int OptionsPanel::Slider::Volume() const { return int(position / float(kSlideLen
 bool OptionsPanel::Tick::On() const { return mark->IsVisible(); }
 void OptionsPanel::Tick::Set(bool on) { mark->SetVisible(on ? 1 : 0); }
 
-std::shared_ptr<OptionsPanel> OptionsPanel::Create(std::shared_ptr<Framework> framework,
-                                                   std::shared_ptr<GameData> gameData) {
-  return Make<OptionsPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<OptionsPanel> OptionsPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                   const std::shared_ptr<GameData>& gameData) {
+  return Make<OptionsPanel>(framework, gameData);
 }
 
 void OptionsPanel::MakeSlider(Slider& slider, float y, int barDepth) {

@@ -17,8 +17,8 @@ class OptionsPanel : public MenuPanel {
   static constexpr int kKnobLeft = 390;
   static constexpr int kSlideLength = 140;
 
-  static std::shared_ptr<OptionsPanel> Create(std::shared_ptr<Framework> framework,
-                                              std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<OptionsPanel> Create(const std::shared_ptr<Framework>& framework,
+                                              const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override;

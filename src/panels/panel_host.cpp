@@ -17,7 +17,7 @@ constexpr int kDimSteps = 30, kDimEase = 14;
 
 }  // namespace
 
-std::shared_ptr<PanelHost> PanelHost::Create(std::shared_ptr<Framework> framework,
+std::shared_ptr<PanelHost> PanelHost::Create(const std::shared_ptr<Framework>& framework,
                                              std::shared_ptr<GameData> gameData) {
   auto host = std::make_shared<PanelHost>();
   host->framework_ = framework;

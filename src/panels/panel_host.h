@@ -22,7 +22,7 @@ class PanelHost {
  public:
   enum class Opening { kFromBottom, kFromTop, kFadeIn };
 
-  static std::shared_ptr<PanelHost> Create(std::shared_ptr<Framework> framework,
+  static std::shared_ptr<PanelHost> Create(const std::shared_ptr<Framework>& framework,
                                            std::shared_ptr<GameData> gameData);
 
   // In the fixed order of updating and drawing (the order of creation).

@@ -31,9 +31,9 @@ constexpr int kCaretBlinkMs = 500;
 
 }  // namespace
 
-std::shared_ptr<PlayerNamePanel> PlayerNamePanel::Create(std::shared_ptr<Framework> framework,
-                                                         std::shared_ptr<GameData> gameData) {
-  auto panel = Make<PlayerNamePanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<PlayerNamePanel> PlayerNamePanel::Create(const std::shared_ptr<Framework>& framework,
+                                                         const std::shared_ptr<GameData>& gameData) {
+  auto panel = Make<PlayerNamePanel>(framework, gameData);
   panel->lastKeyTime_ = platform::Millisecs();
   return panel;
 }

@@ -23,8 +23,8 @@ class PlayerNamePanel : public MenuPanel {
   // The keyboard is sampled once more than this many milliseconds have passed.
   static constexpr int kKeyGateMs = 90;
 
-  static std::shared_ptr<PlayerNamePanel> Create(std::shared_ptr<Framework> framework,
-                                                 std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<PlayerNamePanel> Create(const std::shared_ptr<Framework>& framework,
+                                                 const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override;

@@ -39,9 +39,9 @@ constexpr int kPickLeft = 230, kPickRight = 530;
 
 }  // namespace
 
-std::shared_ptr<PlayersPanel> PlayersPanel::Create(std::shared_ptr<Framework> framework,
-                                                   std::shared_ptr<GameData> gameData) {
-  return Make<PlayersPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<PlayersPanel> PlayersPanel::Create(const std::shared_ptr<Framework>& framework,
+                                                   const std::shared_ptr<GameData>& gameData) {
+  return Make<PlayersPanel>(framework, gameData);
 }
 
 void PlayersPanel::Load() {

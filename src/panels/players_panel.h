@@ -23,8 +23,8 @@ class PlayersPanel : public MenuPanel {
   static constexpr int kRowHeight = 31;
   static constexpr int kBarTop = 138;
 
-  static std::shared_ptr<PlayersPanel> Create(std::shared_ptr<Framework> framework,
-                                              std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<PlayersPanel> Create(const std::shared_ptr<Framework>& framework,
+                                              const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override;

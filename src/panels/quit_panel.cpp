@@ -17,9 +17,9 @@ const PictureSpec kNoLabel{"Images/Texts/Text_Small_No.png", 452, 445, 240, L::k
 
 }  // namespace
 
-std::shared_ptr<QuitPanel> QuitPanel::Create(std::shared_ptr<Framework> framework,
-                                             std::shared_ptr<GameData> gameData) {
-  return Make<QuitPanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<QuitPanel> QuitPanel::Create(const std::shared_ptr<Framework>& framework,
+                                             const std::shared_ptr<GameData>& gameData) {
+  return Make<QuitPanel>(framework, gameData);
 }
 
 void QuitPanel::Load() {

@@ -8,8 +8,8 @@
 // and the close box only close the question. Every way out gives result 1.
 class QuitPanel : public MenuPanel {
  public:
-  static std::shared_ptr<QuitPanel> Create(std::shared_ptr<Framework> framework,
-                                           std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<QuitPanel> Create(const std::shared_ptr<Framework>& framework,
+                                           const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }

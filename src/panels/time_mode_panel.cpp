@@ -19,9 +19,9 @@ const PictureSpec kTick{"Images/Frontdrops/Stop_Watch_Tick.png", 475, 305, 140, 
 
 }  // namespace
 
-std::shared_ptr<TimeModePanel> TimeModePanel::Create(std::shared_ptr<Framework> framework,
-                                                     std::shared_ptr<GameData> gameData) {
-  return Make<TimeModePanel>(std::move(framework), std::move(gameData));
+std::shared_ptr<TimeModePanel> TimeModePanel::Create(const std::shared_ptr<Framework>& framework,
+                                                     const std::shared_ptr<GameData>& gameData) {
+  return Make<TimeModePanel>(framework, gameData);
 }
 
 void TimeModePanel::Load() {

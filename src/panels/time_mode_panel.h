@@ -11,8 +11,8 @@ class TimeModePanel : public MenuPanel {
   static constexpr int kNormal = 10;
   static constexpr int kSpeed = 20;
 
-  static std::shared_ptr<TimeModePanel> Create(std::shared_ptr<Framework> framework,
-                                               std::shared_ptr<GameData> gameData);
+  static std::shared_ptr<TimeModePanel> Create(const std::shared_ptr<Framework>& framework,
+                                               const std::shared_ptr<GameData>& gameData);
   void Load() override;
   void Unload() override;
   void Update() override { RunChain(); }
