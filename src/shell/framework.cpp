@@ -86,6 +86,11 @@ void Framework::OpenMode() {
   mode.driver = driver_;
   platform::OpenDisplay(mode);
   graphicsOpen_ = true;
+  // Until the first frame a new window shows whatever the system left in it (white,
+  // for a while, on a slow start); a cleared picture goes up at once instead.
+  platform::Graphics& g = platform::Gfx();
+  g.Cls();
+  g.Flip();
   systemPointerShown_ = -1;
   if (screenMode_ != 1) {
     EnableMinimizeBox();

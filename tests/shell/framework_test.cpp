@@ -1,7 +1,9 @@
 #include "shell/framework.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/time_counter.h"
@@ -9,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "recording_graphics.h"
 #include "scene/property_tweens.h"
 #include "scene/simple_image.h"
 #include "scene/static_image.h"
@@ -239,6 +242,30 @@ TEST_F(FrameworkTest, TheNewestEffectIsFinishedFirst) {
   EXPECT_EQ(fw_->EffectCount(), 1);
 }
 
+// Counts what reaches the screen.
+class PresentCounter : public RecordingGraphics {
+ public:
+  void Cls() override { log.push_back("Cls"); }
+  void Flip() override { log.push_back("Flip"); }
+  std::vector<std::string> log;
+};
+
+TEST_F(FrameworkTest, ANewWindowShowsAClearedPictureBeforeAnythingLoads) {
+  for (int screenMode : {0, 1}) {
+    SCOPED_TRACE(screenMode);
+    auto counter = std::make_shared<PresentCounter>();
+    platform::SetGraphics(counter);
+    fw_->SetGraphicsMode(800, 600, 16, screenMode, 60);
+    // Presented once, cleared, before anything else is drawn.
+    ASSERT_GE(counter->log.size(), 2u);
+    EXPECT_EQ(std::count(counter->log.begin(), counter->log.end(), "Flip"), 1);
+    EXPECT_EQ(counter->log.back(), "Flip");
+    EXPECT_EQ(counter->log[counter->log.size() - 2], "Cls");
+    platform::SetGraphics(nullptr);
+    fw_->CloseGraphics();
+  }
+}
+
 TEST_F(FrameworkTest, SystemPointerShowsNearTheWindowButtonsOnlyWhenWindowed) {
   struct Case {
     int screenMode, x, y, forced, shown;
@@ -256,6 +283,8 @@ TEST_F(FrameworkTest, SystemPointerShowsNearTheWindowButtonsOnlyWhenWindowed) {
     platform::In().OnMouseMove(c.x, c.y);
     fw_->InputStep();
     EXPECT_EQ(fw_->SystemPointerShown(), c.shown);
+    // What the platform itself shows, not only what the framework last told it.
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE, c.shown != 0);
   }
 }
 
