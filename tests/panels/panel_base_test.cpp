@@ -188,6 +188,41 @@ TEST_F(PanelBaseTest, TheSmallPanelMessageIsCentredAndDrawnTwice) {
   EXPECT_EQ(copies, 2);
 }
 
+TEST_F(PanelBaseTest, AClickActsBeforeTheHoverEdgeOfTheSameFrame) {
+  OpenAndWait(panel_);
+  Silence(panel_->GetHoverSound());
+  // The pointer arrives on Ok and clicks in one frame: the click is first in the chain,
+  // so the hover edge is not even tested in that frame.
+  ClickOn(*panel_->GetOkButton().picture);
+  EXPECT_EQ(panel_->GetResult(), 1);
+  EXPECT_FALSE(Played(panel_->GetHoverSound()));
+  EXPECT_EQ(panel_->GetOkButton().picture->GetMouseOver(), 0);
+}
+
+TEST(UpdateChainTest, OnlyTheFirstTestThatHoldsActsAndLaterTestsAreNotEvaluated) {
+  struct Case {
+    std::vector<bool> holds;
+    std::string tested, acted;
+  };
+  for (const Case& c : {Case{{false, true, true}, "01", "1"}, Case{{true, true, false}, "0", "0"},
+                        Case{{false, false, false}, "012", ""}}) {
+    std::string tested, acted;
+    UpdateChain chain;
+    for (int i = 0; i < 3; ++i) {
+      const bool holds = c.holds[i];
+      chain.When(
+          [&tested, i, holds] {
+            tested += char('0' + i);
+            return holds;
+          },
+          [&acted, i] { acted += char('0' + i); });
+    }
+    EXPECT_EQ(chain.Run(), !c.acted.empty());
+    EXPECT_EQ(tested, c.tested);
+    EXPECT_EQ(acted, c.acted);
+  }
+}
+
 class TypedKeyTest : public ::testing::Test {
  protected:
   wimsels_test::VirtualTime time_;
