@@ -12,6 +12,7 @@
 #include "panels/no_moves_left_panel.h"
 #include "panels/panel_host.h"
 #include "panels/results_panel.h"
+#include "scene/bitmap_text.h"
 #include "scene/static_image.h"
 
 namespace {
@@ -179,6 +180,85 @@ TEST(ClassicFlow, HintCostsPointsAndTheShownScoreFollows) {
   EXPECT_EQ(stats.GetDisplayedScore(), stats.GetTotalScore());
   ASSERT_TRUE(FramesUntil(
       c.game, [&] { return !c.screen->IsHintShown(); }, 400, "the hint to fade"));
+}
+
+}  // namespace
+
+namespace {
+
+// The transition resets the screen it leaves; a reset in the middle of a move's falls
+// leaves no effect running on the items it removed.
+TEST(ClassicFlow, ResetMidFallLeavesNoEffectBehind) {
+  modes_test::ClassicGame c(1, modes_test::OnePlayer(), 250);
+  auto run = c.Run();
+  bool falling = false;
+  for (int i = 0; i < 20 && !falling; ++i) {
+    ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 2000));
+    run.move(i);
+    // A move that popped: its settle starts the falls.
+    falling = FramesUntil(
+                  c.game,
+                  [&] {
+                    return c.Board().IsCascadePending() ||
+                           (c.Board().AnyTweenRunning() && c.Board().GetLastJeltsPopped(-1) > 0 &&
+                            !c.Board().AnyItemDead());
+                  },
+                  200, "the falls") &&
+              c.Board().AnyTweenRunning();
+  }
+  ASSERT_TRUE(falling);
+  ASSERT_GT(c.game.Framework().EffectCount(), c.baselineEffects);
+  c.game.Framework().PopScreen();
+  c.screen->Reset();
+  Frames(c.game, 3);
+  EXPECT_EQ(c.game.Framework().EffectCount(), c.baselineEffects);
+}
+
+}  // namespace
+
+namespace {
+
+// The Speed countdown: red with the clock tick below 6000 ms, held while the in-game
+// menu is up, and out only when its milliseconds are gone.
+TEST(ClassicFlow, SpeedCountdownWarnsHoldsAndEndsAtZero) {
+  modes_test::ClassicGame c(2, modes_test::OnePlayer(), 250, 6500);
+  auto& timer = *c.screen->GetTimerText();
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().IsPlaying(); }, 600, "play"));
+  EXPECT_EQ(timer.GetRed(), 255);
+  EXPECT_EQ(timer.GetGreen(), 255);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().GetTimerValue() < 6000; }, 100, "the warning"));
+  Frames(c.game, 2);
+  EXPECT_EQ(timer.GetRed(), 237);
+  EXPECT_EQ(timer.GetGreen(), 28);
+  const int ticks = c.game.Sounds().Count("../../Sfx/Sfx_ClockTick.ogg");
+  EXPECT_GE(ticks, 1);
+
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetMenuButton()));
+  const int held = c.Board().GetTimerValue();
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetGameMenu()->IsReady(); }, 200, "the in-game menu"));
+  Frames(c.game, 120);
+  EXPECT_EQ(c.Board().GetTimerValue(), held);
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetGameMenu()->GetResumeButton()));
+  // Back in play below the warning, the tick starts again.
+  EXPECT_TRUE(FramesUntil(
+      c.game, [&] { return c.game.Sounds().Count("../../Sfx/Sfx_ClockTick.ogg") == ticks + 1; }, 60,
+      "the tick"));
+
+  // The game ends only once no millisecond is left (a second's remainder is not 0).
+  int timerAtEnd = 1;
+  ASSERT_TRUE(FramesUntil(
+      c.game,
+      [&] {
+        const bool over = c.Board().IsGameOver() || c.screen->GetGameOverStage() > 0;
+        if (over && timerAtEnd == 1) timerAtEnd = c.Board().GetTimerValue();
+        return over;
+      },
+      800, "the time to run out"));
+  EXPECT_LE(timerAtEnd, 0);
+  EXPECT_EQ(c.Board().GetTimerText(), "00:00");
 }
 
 }  // namespace
