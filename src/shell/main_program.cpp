@@ -118,9 +118,14 @@ void MainProgram::Pass() {
 
 void MainProgram::AutoPauseStep() {
   platform::Input& in = platform::In();
-  // The window is asked for on every pass: a change of graphics mode makes a new one.
-  const uint32_t window = platform::ActiveWindow();
-  const bool minimised = window != 0 && IsWindowMinimized(window);
+  bool minimised = false;
+  if (settings_.windowMinimised) {
+    minimised = settings_.windowMinimised();
+  } else {
+    // The window is asked for on every pass: a change of graphics mode makes a new one.
+    const uint32_t window = platform::ActiveWindow();
+    minimised = window != 0 && IsWindowMinimized(window);
+  }
   const auto action = autoPause_.Step(in.Suspended(), minimised, framework_->GetNoAutoPause() != 0, [&in] {
     const int left = in.MouseHit(1);
     const int right = in.MouseHit(2);

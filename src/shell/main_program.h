@@ -30,6 +30,9 @@ class MainProgram {
     // Makes the screen that follows the splash (the main menu); the executable supplies
     // it. Empty means the menu stand-in.
     ScreenFactory screenAfterSplash;
+    // Whether the game's window is minimised; empty asks the platform. (Tests answer
+    // it themselves: the offscreen driver never minimises a window.)
+    std::function<bool()> windowMinimised;
   };
 
   static std::shared_ptr<MainProgram> Create(Settings settings);

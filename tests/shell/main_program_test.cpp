@@ -187,6 +187,8 @@ TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeve
     Framework& fw = *p.GetFramework();
     platform::Input& in = platform::In();
     auto music = [&p] { return p.GetGameData()->GetMusic(kMusicTitle); };
+    // A looping effect, so it is still playing when the game pauses.
+    auto sound = [&p] { return p.GetGameData()->GetSound(kSoundClockTick); };
     auto splash = std::dynamic_pointer_cast<SplashScreen>(fw.TopScreen());
     auto click = [&in](int button) {
       in.OnMouseButton(button, true);
@@ -202,12 +204,15 @@ TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeve
       case kMenu:
         if (fw.IsPaused()) trouble.push_back("paused with focus");
         if (!music()->IsPlaying()) trouble.push_back("title music not playing");
+        sound()->Play();
         in.OnFocus(false);
         phase = kUnfocused;
         break;
       case kUnfocused:
         if (!fw.IsPaused()) trouble.push_back("focus lost but not paused");
         if (!music()->IsGroupPaused()) trouble.push_back("music not paused with the game");
+        if (!sound()->IsGroupPaused() || sound()->IsPlaying())
+          trouble.push_back("sound not paused with the game");
         click(1);
         phase = kClickedUnfocused;
         break;
@@ -236,6 +241,7 @@ TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeve
       case kClicked:
         if (fw.IsPaused()) trouble.push_back("the click did not resume");
         if (!music()->IsPlaying()) trouble.push_back("music not resumed");
+        if (!sound()->IsPlaying()) trouble.push_back("sound not resumed");
         if (in.MouseHit(2) != 0) trouble.push_back("the resuming click was left for the screen");
         phase = kDone;
         HoldEscape();
@@ -245,6 +251,56 @@ TEST_F(MainProgramTest, AutoPauseFollowsFocusAndResumesOnAClickThatTheScreenNeve
     }
     Guard(p);
   }));
+  EXPECT_EQ(program->Run(), 0);
+  EXPECT_EQ(phase, kDone);
+  EXPECT_EQ(trouble, std::vector<std::string>{});
+}
+
+TEST_F(MainProgramTest, AMinimisedWindowPausesAndAClickAfterItIsBackResumes) {
+  ProgramFolder folder(1);
+  bool minimised = false;
+  enum Phase { kLoading, kMenu, kMinimised, kRestored, kClicked, kDone };
+  Phase phase = kLoading;
+  std::vector<std::string> trouble;
+  MainProgram::Settings settings = Headless([&](MainProgram& p) {
+    Framework& fw = *p.GetFramework();
+    platform::Input& in = platform::In();
+    auto sound = [&p] { return p.GetGameData()->GetSound(kSoundClockTick); };
+    switch (phase) {
+      case kLoading:
+        if (MenuShown(p)) phase = kMenu;
+        break;
+      case kMenu:
+        sound()->Play();
+        minimised = true;
+        phase = kMinimised;
+        break;
+      case kMinimised:
+        if (!fw.IsPaused()) trouble.push_back("minimised but not paused");
+        if (!sound()->IsGroupPaused()) trouble.push_back("sound not paused");
+        if (in.Suspended()) trouble.push_back("the test lost focus");
+        minimised = false;
+        phase = kRestored;
+        break;
+      case kRestored:
+        if (!fw.IsPaused()) trouble.push_back("restored resumed without a click");
+        in.OnMouseButton(1, true);
+        in.OnMouseButton(1, false);
+        phase = kClicked;
+        break;
+      case kClicked:
+        if (fw.IsPaused()) trouble.push_back("the click did not resume");
+        if (!sound()->IsPlaying()) trouble.push_back("sound not resumed");
+        phase = kDone;
+        HoldEscape();
+        break;
+      case kDone:
+        break;
+    }
+    Guard(p);
+  });
+  settings.windowMinimised = [&minimised] { return minimised; };
+  auto program = MainProgram::Create(std::move(settings));
   EXPECT_EQ(program->Run(), 0);
   EXPECT_EQ(phase, kDone);
   EXPECT_EQ(trouble, std::vector<std::string>{});

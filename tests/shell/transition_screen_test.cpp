@@ -185,6 +185,10 @@ TEST_F(TransitionTest, PushFlagPausesTheOldAndPushesTheNewOverTheTransition) {
   transition_->StartSlimesIn();
   fw_->PushScreen(transition_, 0);
   ASSERT_GT(FramesUntil("game.Resume"), 0);
+  // The screen it leaves is paused in the same step, before the new one resumes.
+  const auto paused = std::find(log_->begin(), log_->end(), "menu.Pause");
+  ASSERT_NE(paused, log_->end()) << "the transition did not pause the screen it leaves";
+  EXPECT_LT(paused, std::find(log_->begin(), log_->end(), "game.Resume"));
   EXPECT_EQ(fw_->TopScreen(), game_);
   EXPECT_EQ(fw_->ScreenCount(), 3);
 }
