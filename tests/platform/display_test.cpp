@@ -47,9 +47,20 @@ TEST_F(Display, WindowedModeBecomesTheDrawingService) {
   Gfx().SetColor(255, 255, 255);
   Gfx().Flip();
 
+  SDL_Window* sdlWindow = SDL_GetWindowFromID(window);
+  ASSERT_NE(sdlWindow, nullptr);
+  SDL_SetWindowPosition(sdlWindow, 3, 4);
   CentreWindow(800, 600);
+  SDL_Rect bounds{};
+  ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdlWindow), &bounds), 0);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(sdlWindow, &x, &y);
+  EXPECT_EQ(x, bounds.x + (bounds.w - 800) / 2);
+  EXPECT_EQ(y, bounds.y + (bounds.h - 600) / 2);
   ShowPointer(false);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
   ShowPointer(true);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
   CloseDisplay();
   EXPECT_FALSE(DisplayIsOpen());
   EXPECT_EQ(ActiveWindow(), 0u);
@@ -154,11 +165,17 @@ TEST_F(Display, NoVideoAtAllRaisesAGameErrorWithItsReason) {
   EXPECT_TRUE(DisplayIsOpen());
 }
 
-TEST(Desktop, SizeIsKnownOrDefaults) {
+TEST(Desktop, SizeIsTheDesktopModeOrTheGamesOwnSize) {
   int w = 0, h = 0;
   DesktopSize(w, h);
-  EXPECT_GT(w, 0);
-  EXPECT_GT(h, 0);
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    EXPECT_EQ(w, desktop.w);
+    EXPECT_EQ(h, desktop.h);
+  } else {
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+  }
 }
 
 }  // namespace
