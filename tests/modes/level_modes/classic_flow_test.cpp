@@ -9,6 +9,7 @@
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
+#include "panels/how_to_play_panel.h"
 #include "panels/no_moves_left_panel.h"
 #include "panels/panel_host.h"
 #include "panels/results_panel.h"
@@ -259,6 +260,53 @@ TEST(ClassicFlow, SpeedCountdownWarnsHoldsAndEndsAtZero) {
       800, "the time to run out"));
   EXPECT_LE(timerAtEnd, 0);
   EXPECT_EQ(c.Board().GetTimerText(), "00:00");
+}
+
+}  // namespace
+
+namespace {
+
+// A player who has not turned the tutorial off sees it first; with a saved game the
+// continue question follows, and without one the game starts.
+TEST(ClassicFlow, TutorialComesFirstThenTheContinueQuestion) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "with a saved game" : "without a saved game");
+    modes_test::ClassicGame c(1, modes_test::OnePlayer([saved](Player& p) {
+                                p.SetClassicTutorialNoShow(0);
+                                if (!saved) return;
+                                auto game = SavedGame::Create();
+                                std::vector<int32_t> grid(64);
+                                for (int i = 0; i < 64; ++i) grid[size_t(i)] = 8011 + (i * 3 + i / 8) % 7;
+                                game->SetGrid(grid);
+                                game->SetScore(4321);
+                                game->SetLevel(2);
+                                game->SetScrambles(2);
+                                p.SetClassicNormalGame(game);
+                              }),
+                              250);
+    auto howToPlay = c.screen->GetGameMenu()->GetHowToPlayPanel();
+    ASSERT_TRUE(FramesUntil(
+        c.game, [&] { return howToPlay->IsReady(); }, 200, "the tutorial"));
+    EXPECT_TRUE(howToPlay->GetPageTab(1)->IsVisible());
+    EXPECT_FALSE(howToPlay->GetPageTab(2)->IsVisible());
+    ASSERT_TRUE(modes_test::ClickImage(c.game, *howToPlay->GetOkButton()));
+    if (saved) {
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.screen->GetContinuePanel()->IsReady(); }, 200, "the question"));
+      ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetContinuePanel()->GetYesButton().picture));
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.Board().IsPlaying(); }, 600, "play"));
+      EXPECT_EQ(c.Board().GetLevel(), 2);
+      EXPECT_EQ(c.Board().GetScramblesLeft(), 2);
+      EXPECT_GE(c.Board().GetTotalScore(), 4321);
+    } else {
+      ASSERT_TRUE(FramesUntil(
+          c.game, [&] { return c.Board().IsPlaying(); }, 600, "play"));
+      EXPECT_FALSE(c.screen->GetContinuePanel()->IsVisible());
+      EXPECT_EQ(c.Board().GetLevel(), 1);
+      EXPECT_EQ(c.Board().GetTotalScore(), 0);
+    }
+  }
 }
 
 }  // namespace
