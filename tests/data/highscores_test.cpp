@@ -227,3 +227,41 @@ TEST_F(HighscoresTest, ATextCutShortFailsWithoutReadingPastItsEnd) {
   // The missing rows read as empty lines, so the Speed block's key is missing.
   ExpectGameError([&] { store->ReadText(CrLf(lines)); }, "Error is highscores data file.");
 }
+
+TEST_F(HighscoresTest, WriterTextIsTheFileLayoutForEveryTable) {
+  auto store = Highscores::Create();
+  store->FillDefaults();
+  EXPECT_EQ(store->InsertLocalScore(0, 50000, "Blue Sky", 2, 2), 3);  // Classic Speed
+  const std::string date = platform::CurrentDate(), time = platform::CurrentTime();
+  const int32_t defaults[] = {100000, 80000, 60000, 40000, 20000, 10000, 8000, 6000, 4000, 2000,
+                              1900,   1800,  1700,  1600,  1500,  1400,  1300, 1200, 1100, 1000};
+  std::vector<std::string> expected = {"Highscores=2", "{"};
+  for (const char* gameMode : {"Arcade", "Classic"}) {
+    expected.push_back(std::string("\t") + gameMode + "=2");
+    expected.push_back("\t{");
+    for (const char* timeMode : {"Normal", "Speed"}) {
+      // Every time mode holds one block: "Speed=1" like "Normal=1".
+      expected.push_back(std::string("\t\t") + timeMode + "=1");
+      expected.push_back("\t\t{");
+      expected.push_back("\t\t\tLocal=20");
+      expected.push_back("\t\t\t{");
+      const bool withNew = std::string(gameMode) == "Classic" && std::string(timeMode) == "Speed";
+      for (int pos = 0, next = 0; pos < 20; ++pos) {
+        const bool isNew = withNew && pos == 3;
+        const int32_t score = isNew ? 50000 : defaults[next++];
+        expected.push_back("\t\t\t\tPos=" + std::to_string(pos + 1));
+        expected.push_back(std::string("\t\t\t\tScoreID=") + (isNew ? "0" : "1"));
+        expected.push_back("\t\t\t\tScore=" + std::to_string(score));
+        expected.push_back(std::string("\t\t\t\tName=") + (isNew ? "Blue Sky" : "Quorvane"));
+        expected.push_back("\t\t\t\tDate=" + date);
+        expected.push_back("\t\t\t\tTime=" + time);
+      }
+      expected.push_back("\t\t\t}");
+      expected.push_back("\t\t}");
+    }
+    expected.push_back("\t}");
+  }
+  expected.push_back("}");
+  ASSERT_EQ(expected.size(), 513u);
+  EXPECT_EQ(store->TextLines(), expected);
+}

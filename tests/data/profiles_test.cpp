@@ -354,3 +354,115 @@ TEST(ProfilesTest, DamagedTextsRaiseTheirMessages) {
   std::vector<std::string> cut(good.begin(), good.begin() + 40);
   ExpectGameError([&] { ReadProfiles(cut); }, "Error in profiles data file. Game Mode");
 }
+
+namespace {
+
+// "[a, b, c]", the integer-array text of the data files.
+std::string ArrayText(const std::vector<int32_t>& values) {
+  std::string text = "[";
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + std::to_string(values[i]);
+  return text + "]";
+}
+
+}  // namespace
+
+TEST(ProfilesTest, WriterTextOfAPlayerWithASavedGameIsTheFileLayout) {
+  auto store = Profiles::Create();
+  store->AddPlayer("Blue Sky");
+  auto player = store->GetPlayer(0);
+  player->SetPlayerID(417);
+  player->SetDate("07 Mar 2007");
+  player->SetTime("12:34:56");
+  player->SetClassicTutorialNoShow(1);
+  player->SetArcadeTutorialNoShow(0);
+  player->SetPuzzleLevel(6);
+  player->SetPuzzleGroup(2);
+  std::vector<int32_t> done(120, 0);
+  done[0] = done[4] = 1;
+  player->SetPuzzlesDone(done);
+  player->SetNumOfMedals(3);
+  player->SetNumOfShields(2);
+  player->SetNumOfCups(1);
+  auto empty = [] {
+    auto game = SavedGame::Create();
+    game->SetGrid(std::vector<int32_t>(64, 0));
+    game->SetJeltsPopped(std::vector<int32_t>(8, 0));
+    game->SetTotalJeltsPopped(std::vector<int32_t>(8, 0));
+    return game;
+  };
+  std::vector<int32_t> grid(64, 8001);
+  grid[10] = 8132;
+  auto saved = SavedGame::Create();
+  saved->SetGrid(grid);
+  saved->SetScore(52000);
+  saved->SetLevel(4);
+  saved->SetTimer(61000);
+  saved->SetScrambles(2);
+  saved->SetJeltsPopped({1, 2, 3, 4, 5, 6, 7, 8});
+  saved->SetTotalJeltsPopped({10, 20, 30, 40, 50, 60, 70, 80});
+  saved->SetTotalJeltsLockPopped(9);
+  saved->SetJeltHintPenalty(300);
+  saved->SetBestComboSize(7);
+  saved->SetBestCascadeSize(5);
+  saved->SetTotalPlayTime(123456);
+  player->SetArcadeNormalGame(empty());
+  player->SetArcadeSpeedGame(empty());
+  player->SetClassicNormalGame(empty());
+  player->SetClassicSpeedGame(saved);
+  player->SetRelaxGame(empty());
+
+  // The layout the data files have always had, line by line.
+  auto gameLines = [](const std::string& key, const SavedGame& g) {
+    const std::string t4 = "\t\t\t\t";
+    return std::vector<std::string>{
+        "\t\t\t" + key,
+        "\t\t\t{",
+        t4 + "Grid=" + ArrayText(g.GetGrid()),
+        t4 + "Score=" + std::to_string(g.GetScore()),
+        t4 + "Level=" + std::to_string(g.GetLevel()),
+        t4 + "Timer=" + std::to_string(g.GetTimer()),
+        t4 + "Scrambles=" + std::to_string(g.GetScrambles()),
+        t4 + "JeltsPopped=" + ArrayText(g.GetJeltsPopped()),
+        t4 + "TotalJeltsPopped=" + ArrayText(g.GetTotalJeltsPopped()),
+        t4 + "TotalJeltsLockPopped=" + std::to_string(g.GetTotalJeltsLockPopped()),
+        t4 + "JeltHintPenalty=" + std::to_string(g.GetJeltHintPenalty()),
+        t4 + "BestComboSize=" + std::to_string(g.GetBestComboSize()),
+        t4 + "BestCascadeSize=" + std::to_string(g.GetBestCascadeSize()),
+        t4 + "TotalPlayTime=" + std::to_string(g.GetTotalPlayTime()),
+        "\t\t\t}"};
+  };
+  std::vector<std::string> expected = {"Profiles=1",
+                                       "{",
+                                       "\tPlayer=1",
+                                       "\t{",
+                                       "\t\tPlayerID=417",
+                                       "\t\tName=Blue Sky",
+                                       "\t\tDate=07 Mar 2007",
+                                       "\t\tTime=12:34:56",
+                                       "\t\tClassicTutorialNoShow=1",
+                                       "\t\tArcadeTutorialNoShow=0",
+                                       "\t\tPuzzleLevel=6",
+                                       "\t\tPuzzleGroup=2",
+                                       "\t\tPuzzlesDone=" + ArrayText(done),
+                                       "\t\tNumOfMedals=3",
+                                       "\t\tNumOfShields=2",
+                                       "\t\tNumOfCups=1"};
+  auto add = [&expected](const std::vector<std::string>& lines) {
+    expected.insert(expected.end(), lines.begin(), lines.end());
+  };
+  add({"\t\tArcade=2", "\t\t{"});
+  add(gameLines("Normal=1", *empty()));
+  add(gameLines("Speed=2", *empty()));
+  add({"\t\t}", "\t\tClassic=2", "\t\t{"});
+  add(gameLines("Normal=1", *empty()));
+  add(gameLines("Speed=2", *saved));
+  add({"\t\t}", "\t\tRelax=1", "\t\t{"});
+  add(gameLines("Normal=1", *empty()));
+  add({"\t\t}", "\t}", "}"});
+  ASSERT_EQ(expected.size(), 3u + 99u);
+  EXPECT_EQ(store->TextLines(), expected);
+  // Every line ends with CR LF in the file.
+  const std::string text = JoinBlockLines(store->TextLines());
+  EXPECT_EQ(text.substr(0, 14), "Profiles=1\r\n{\r");
+  EXPECT_EQ(text.substr(text.size() - 3), "}\r\n");
+}
