@@ -310,3 +310,66 @@ TEST(ClassicFlow, TutorialComesFirstThenTheContinueQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The in-game menu works during a bonus round: it is modal from its first frame (a
+// click while it slides in pops nothing), refuses Main Menu, and Resume goes back to
+// the round.
+TEST(ClassicFlow, InGameMenuDuringABonusRound) {
+  modes_test::ClassicGame c(1, modes_test::OnePlayer(), 4);
+  auto run = c.Run();
+  ClickBoard& bonus = *c.screen->GetBonusBoard();
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(bonus, 0); }, 40000));
+  const int score = c.Board().GetTotalScore();
+  const std::vector<int> cells = bonus.ToCodeArray(0);
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetMenuButton()));
+  ASSERT_FALSE(bonus.GetPossibleMoves().empty());
+  const MoveCombo cluster = bonus.GetPossibleMoves().front();
+  c.game.MoveMouse(modes_test::CellX(cluster.x), modes_test::CellY(cluster.y));
+  Frames(c.game);
+  c.game.Click(1);
+  Frames(c.game, 3);
+  EXPECT_EQ(bonus.ToCodeArray(0), cells);
+  EXPECT_EQ(c.Board().GetTotalScore(), score);
+  auto menu = c.screen->GetGameMenu();
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return menu->IsReady(); }, 200, "the in-game menu"));
+  EXPECT_EQ(menu->GetMainMenuRefused(), 1);
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *menu->GetMainMenuButton()));
+  Frames(c.game, 5);
+  EXPECT_TRUE(menu->IsReady());
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *menu->GetResumeButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return bonus.IsPlaying() && !c.screen->GetPanels()->AnyPanelVisible(); }, 200,
+      "the round again"));
+  EXPECT_EQ(c.screen->GetPlayState(), 5);
+  // The round takes clicks again, and they score into the main game.
+  modes_test::PlayBonusClick(c.game, bonus);
+  EXPECT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().GetTotalScore() > score; }, 60, "the click's points"));
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+}
+
+// Play Again after the results starts a fresh game at level 1, without questions.
+TEST(ClassicFlow, PlayAgainStartsAFreshGame) {
+  modes_test::ClassicGame c(2, modes_test::OnePlayer(), 250, 2000);
+  auto run = c.Run();
+  ASSERT_TRUE(run.Until([&] { return c.Board().IsPlaying(); }, 600));
+  run.move(0);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetResultsPanel()->IsReady(); }, 1500, "the results"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetResultsPanel()->GetPlayAgainButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().IsPlaying(); }, 600, "the new game"));
+  EXPECT_EQ(c.Board().GetLevel(), 1);
+  EXPECT_EQ(c.Board().GetTotalScore(), 0);
+  EXPECT_EQ(c.Board().GetScramblesLeft(), 3);
+  EXPECT_EQ(c.Board().IsDrawOnTop(), 0);
+  EXPECT_GT(c.Board().GetTimerValue(), 1000);
+  EXPECT_FALSE(c.screen->GetContinuePanel()->IsVisible());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(c.screen->GetStar(i)->IsVisible());
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+}
+
+}  // namespace
