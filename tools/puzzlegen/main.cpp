@@ -45,6 +45,9 @@ BuildPlan PlanFor(int group, int index) {
   plan.tnt = group >= 12;
   plan.rainbow = group >= 16;
   plan.maxPieces = std::min(44, 8 + group * 2);
+  // Outlines: a centred tower, a wall, or the whole width.
+  static const int kWidths[] = {8, 4, 6, 8, 6, 8};
+  plan.width = plan.symmetric ? 8 : kWidths[(group * 4 + index) % 6];
   if (!plan.symmetric) {
     static const int kLater[] = {ItemKind::kBomb, ItemKind::kTnt, ItemKind::kRainbow, ItemKind::kStar};
     if (group >= 6 && group < 10) plan.mustUse = index == 0 ? ItemKind::kArrow : ItemKind::kStar;
@@ -76,10 +79,12 @@ std::vector<int> SolutionOf(const BuiltPuzzle& p) {
 }
 
 bool Better(const Candidate& a, const Candidate& b, int group) {
-  // Early groups teach: any that works. Later ones should resist random play, then
-  // leave few ways through.
-  if (group < 3) return a.count.solutions < b.count.solutions;
-  if (a.randomRate != b.randomRate) return a.randomRate < b.randomRate;
+  // Early groups teach: any that works. Later ones should resist random play (in
+  // steps of a tenth, the playouts are few), then leave few ways through.
+  if (group >= 3) {
+    const int ra = int(a.randomRate * 10.0 + 0.5), rb = int(b.randomRate * 10.0 + 0.5);
+    if (ra != rb) return ra < rb;
+  }
   return a.count.solutions < b.count.solutions;
 }
 
@@ -107,6 +112,8 @@ int Generate(const std::string& outPath, int64_t seed) {
         }
         const BoardModel start = NewPuzzleModel(c.puzzle.start);
         c.count = CountSolutions(start, 20000);
+        // The search may stop short; the designed solution is one all the same.
+        if (c.count.solutions == 0) c.count.solutions = 1;
         c.randomRate = RandomSolveRate(start, 40, random);
         ++made;
         if (!have || Better(c, best, group)) {
@@ -115,6 +122,9 @@ int Generate(const std::string& outPath, int64_t seed) {
         }
       }
       if (!have) throw GameError("No puzzle could be built for group " + std::to_string(group + 1));
+      // The chosen one is counted again with a deeper search.
+      best.count = CountSolutions(NewPuzzleModel(best.puzzle.start), 150000);
+      if (best.count.solutions == 0) best.count.solutions = 1;
       store->AddPuzzle(best.codes, best.solution);
       if (best.count.complete && best.count.solutions == 1) ++unique;
       char buffer[96];

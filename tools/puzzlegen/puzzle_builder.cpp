@@ -28,6 +28,7 @@ struct Builder {
   const BuildPlan& plan;
   platform::Random& random;
   SerialCounter serials;
+  bool itemUsed = false;  // one mirrored pair of items per board at most
 
   bool Chance(double p) { return random.Rnd() < p; }
   int Colour() { return random.Rand(1, plan.colours); }
@@ -35,7 +36,7 @@ struct Builder {
     return Cell::Piece(colour, locked ? 1 : 0, random.Rand(1, 8), serials.Next());
   }
   Cell Filler() {
-    if (Chance(0.55)) return Cell::Item(ItemKind::kBlank);
+    if (Chance(0.4)) return Cell::Item(ItemKind::kBlank);
     return Piece(Colour(), Chance(plan.lockShare));
   }
 
@@ -65,24 +66,35 @@ struct Builder {
   }
 
   // Inserts a group of one colour; its cells in board coordinates, or empty on failure.
+  // Mostly it goes in under pieces already standing, so that the moves built before it
+  // (played after it) only line up once it has popped: the order of the moves matters.
   GridCoords InsertGroup(CellGrid& g, int minX, int maxX, int colour, int size) {
     const auto shape = Shape(size);
     int width = 0;
     for (auto [dx, dh] : shape) width = std::max(width, dx + 1);
     if (maxX - width + 1 < minX) return {};
-    const int x0 = random.Rand(minX, maxX - width + 1);
-    int lowest = kSize;
-    for (auto [dx, dh] : shape) lowest = std::min(lowest, Height(g, x0 + dx) - dh);
-    if (lowest < 0) return {};
-    const int h0 = random.Rand(0, std::max(0, std::min(lowest, 3)));
-    auto ordered = shape;
-    std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) { return a.second < b.second; });
-    for (auto [dx, dh] : ordered) {
-      if (!Insert(g, x0 + dx, h0 + dh, Piece(colour))) return {};
+    const bool underneath = !g.IsEmpty() && Chance(0.85);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+      const int x0 = random.Rand(minX, maxX - width + 1);
+      int lowest = kSize;
+      bool lifts = false;
+      for (auto [dx, dh] : shape) lowest = std::min(lowest, Height(g, x0 + dx) - dh);
+      if (lowest < 0) continue;
+      const int h0 = random.Rand(0, std::max(0, std::min(lowest, 3)));
+      for (auto [dx, dh] : shape) lifts = lifts || h0 + dh < Height(g, x0 + dx);
+      if (underneath && !lifts) continue;
+      CellGrid trial = g;
+      auto ordered = shape;
+      std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) { return a.second < b.second; });
+      bool fits = true;
+      for (auto [dx, dh] : ordered) fits = fits && Insert(trial, x0 + dx, h0 + dh, Piece(colour));
+      if (!fits) continue;
+      g = trial;
+      GridCoords cells;
+      for (auto [dx, dh] : shape) cells.push_back(GridCoord::Create(x0 + dx, kSize - 1 - (h0 + dh)));
+      return cells;
     }
-    GridCoords cells;
-    for (auto [dx, dh] : shape) cells.push_back(GridCoord::Create(x0 + dx, kSize - 1 - (h0 + dh)));
-    return cells;
+    return {};
   }
 
   // One turn (with, sometimes, a cascade after it) before board b, within columns
@@ -191,13 +203,16 @@ struct Builder {
     return true;
   }
 
-  // An arrow or a star anywhere a column reaches, within minX..maxX.
+  // An arrow or a star under a group it holds apart: firing it lets the column drop
+  // and the group close, so the item is a move that matters.
   bool ReverseItem(const CellGrid& b, int minX, int maxX, int kind, CellGrid& before, PuzzleMove& move) {
-    const int x = random.Rand(minX, maxX);
-    const int h = random.Rand(0, Height(b, x));
     CellGrid p = b;
-    if (!Insert(p, x, h, Cell::Item(kind))) return false;
-    const PuzzleMove m{true, x, kSize - 1 - h, 2, 1};
+    const GridCoords group = InsertGroup(p, minX, maxX, Colour(), 3);
+    if (group.empty()) return false;
+    const GridCoord held = group[size_t(random.Rand(0, int(group.size()) - 1))];
+    const int h = random.Rand(0, kSize - 1 - held.y);
+    if (!Insert(p, held.x, h, Cell::Item(kind))) return false;
+    const PuzzleMove m{true, held.x, kSize - 1 - h, 2, 1};
     if (!Proves(p, m, b)) return false;
     before = p;
     move = m;
@@ -262,8 +277,9 @@ struct Builder {
     PuzzleMove m;
     const int pick = random.Rand(0, 9);
     bool made = false;
-    if (plan.arrows && pick == 0) {
+    if (plan.arrows && pick == 0 && !itemUsed) {
       made = ReverseItem(b, 0, 3, Chance(0.5) ? ItemKind::kArrow : ItemKind::kStar, left, m);
+      itemUsed = made;
     } else {
       made = ReverseTurn(b, 0, 3, left, m);
     }
@@ -296,6 +312,11 @@ bool BuildPuzzle(const BuildPlan& plan, platform::Random& random, BuiltPuzzle& o
   std::vector<PuzzleMove> moves;  // playing order
   bool usedMust = plan.mustUse == 0;
   int failures = 0;
+  int itemSteps = 0;
+  // Pieces keep to a band of columns centred on the board: towers, walls or the whole
+  // width, so boards differ in outline and not only in colour.
+  const int minX = (kSize - plan.width) / 2;
+  const int maxX = minX + plan.width - 1;
   while (int(moves.size()) < plan.moves) {
     if (failures > 400) return false;
     CellGrid before;
@@ -334,11 +355,12 @@ bool BuildPuzzle(const BuildPlan& plan, platform::Random& random, BuiltPuzzle& o
           break;
         case ItemKind::kArrow:
         case ItemKind::kStar:
-          made = builder.ReverseItem(board, 0, kSize - 1, kind, before, a);
+          made = builder.ReverseItem(board, minX, maxX, kind, before, a);
+          itemSteps += made ? 1 : 0;
           step = {a};
           break;
         default:
-          made = builder.ReverseTurn(board, 0, kSize - 1, before, a);
+          made = builder.ReverseTurn(board, minX, maxX, before, a);
           step = {a};
           break;
       }

@@ -23,6 +23,7 @@ struct BuildPlan {
   bool rainbow = false;        // rainbow items and their colour picks
   int mustUse = 0;             // an item kind the puzzle must hold (0: none)
   int maxPieces = 64;
+  int width = 8;  // columns the pieces keep to, centred (mirror images use all eight)
 };
 
 struct BuiltPuzzle {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint64_t kCap = 1000000;
-
 struct Search {
   int budget = 0;
   bool complete = true;
@@ -30,7 +28,7 @@ struct Search {
     Known known{0, std::numeric_limits<int>::max()};
     for (const LegalMove& m : LegalMoves(model)) {
       const Known next = Count(m.after);
-      known.count = std::min(kCap, known.count + next.count);
+      known.count = std::min(kSolutionCap, known.count + next.count);
       if (next.count > 0) known.shortest = std::min(known.shortest, next.shortest + 1);
     }
     memo.emplace(key, known);

@@ -6,6 +6,9 @@
 #include "board/rules/board_model.h"
 #include "platform/random.h"
 
+// Counts stop growing here: a count at the cap means at least this many.
+constexpr uint64_t kSolutionCap = 1000000;
+
 struct SolutionCount {
   uint64_t solutions = 0;  // distinct sequences of boards that end empty (capped)
   bool complete = true;    // false when the search ran out of its node budget

@@ -7,8 +7,7 @@
 // puzzletool print DATA_FOLDER [OUT_FILE]
 //   Writes the plain text of DATA_FOLDER/puzzles.enc to OUT_FILE or standard output.
 //
-// The committed input (tools/puzzletool/puzzles.txt) holds placeholder layouts,
-// repeated to the 120 levels the game counts, until the real puzzles are authored.
+// The committed input (tools/puzzletool/puzzles.txt) is written by tools/puzzlegen.
 
 #include <cstdio>
 #include <cstdlib>
