@@ -136,6 +136,33 @@ TEST_F(Display, FullScreenKeepsThePointerIn800x600Coordinates) {
   }
 }
 
+TEST_F(Display, AnUncoveredOrResizedWindowGetsTheUnchangedFrameAgain) {
+  OpenDisplay(DisplayMode{800, 600, 0, 60, 1});
+  auto frame = [] {
+    Gfx().Cls();
+    Gfx().DrawRect(10, 10, 20, 20);
+    Gfx().Flip();
+  };
+  frame();
+  const uint64_t shown = Gfx().PresentCount();
+  frame();
+  EXPECT_EQ(Gfx().PresentCount(), shown) << "nothing changed";
+  const uint8_t lost[] = {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED};
+  for (uint8_t what : lost) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.windowID = ActiveWindow();
+    SDL_PushEvent(&event);
+    const uint64_t before = Gfx().PresentCount();
+    frame();
+    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "window event " << int(what);
+    frame();
+    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "once only, after window event " << int(what);
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 TEST_F(Display, BadModeRaisesAGameError) {
   EXPECT_THROW(OpenDisplay(DisplayMode{0, 600, 0, 60, 1}), GameError);
   EXPECT_FALSE(DisplayIsOpen());
