@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/embedded.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 // Laid out by the generated assembler file of wimsels_assets: one (begin, end) pair per
 // manifest entry, in manifest order.

@@ -15,7 +15,7 @@
 #include "scene/base_image.h"
 #include "scene/bitmap_font.h"
 #include "scene/image_strip.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 #include "shell/parallel_load.h"
 
 namespace {

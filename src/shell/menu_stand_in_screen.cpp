@@ -9,7 +9,7 @@
 #include "scene/layer_stack.h"
 #include "scene/static_image.h"
 #include "scene/tiled_image.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shell/screen_factory.h"

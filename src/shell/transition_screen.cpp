@@ -7,7 +7,7 @@
 #include "scene/move_tweens.h"
 #include "scene/property_tweens.h"
 #include "scene/static_image.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "platform/embedded.h"
 #include "platform/pixmap.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace wimsels_test {
 

@@ -9,7 +9,7 @@
 
 #include "lib/art_catalogue.h"
 #include "lib/drawing.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -17,7 +17,7 @@
 #include "mastering.h"
 #include "music.h"
 #include "sfx.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 #include "sound_compare.h"
 #include "voices.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sheet.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace {
 

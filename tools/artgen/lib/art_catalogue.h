@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "lib/drawing.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 inline constexpr int kJpegQuality = 92;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "lib/wimsel.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace {
 

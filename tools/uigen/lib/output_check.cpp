@@ -3,7 +3,7 @@
 #include <cairo.h>
 
 #include "lib/metrics_reader.h"
-#include "shell/asset_manifest.h"
+#include "foundation/asset_manifest.h"
 
 namespace fs = std::filesystem;
 
