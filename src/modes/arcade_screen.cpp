@@ -51,6 +51,12 @@ void ArcadeScreen::ClearMoveState() {
   swap_->SetCursorAFlag(0);
 }
 
+// A new or continued board starts with nothing selected.
+void ArcadeScreen::OnGameStarted() {
+  HideCursors();
+  swap_->SetCursorAFlag(0);
+}
+
 // On the swap board cursor A marks a selection, so play resumes with it hidden.
 void ArcadeScreen::CursorToPointer() {
   if (swap_->MouseInside()) swap_->MoveCursorA(swap_->MouseCol(), swap_->MouseRow());

@@ -31,6 +31,7 @@ class ArcadeScreen : public LevelModeScreen {
   void DrawMainCursors() override;
   void HideCursors() override;
   void ClearMoveState() override;
+  void OnGameStarted() override;
   void CursorToPointer() override;
 
  private:

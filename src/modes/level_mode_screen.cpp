@@ -213,6 +213,7 @@ void LevelModeScreen::StartGame(int fresh) {
   }
   ShowScrambleStars();
   board_->DropInByRows();
+  OnGameStarted();
 }
 
 void LevelModeScreen::PlayAgain() {

@@ -109,6 +109,8 @@ class LevelModeScreen : public Screen, public std::enable_shared_from_this<Level
   // Cursor A (and B) hidden; and the variant's own move state cleared.
   virtual void HideCursors();
   virtual void ClearMoveState() {}
+  // After a board has been dealt or restored and drops in.
+  virtual void OnGameStarted() {}
   // Cursor A back under the pointer for play (shown on the rotate board).
   virtual void CursorToPointer();
 

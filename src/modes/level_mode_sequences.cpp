@@ -115,7 +115,6 @@ void LevelModeScreen::LevelUpStep() {
       board_->SetLevelingUp(0);
       barDrain_ = 0.0f;
       levelUpStage_ = 0;
-      NoteMove();
       break;
     default:
       levelUpStage_ = 0;
