@@ -61,7 +61,7 @@ BitmapFontResult BuildBitmapFont(const BitmapFontSpec& spec) {
     span = InkSpan(spec.characters, size);
   }
   const double slack = spec.height - (span.second - span.first + 2 * decoration + shadowDown);
-  const double layoutY = std::floor(decoration + slack / 2 - span.first);
+  const double layoutY = spec.headroom + std::floor(decoration + slack / 2 - span.first);
 
   // Cells: the glyph's advance, widened where the outlined ink would spill past it.
   const double sideSpill = decoration + (style.shadow.a > 0 ? std::abs(style.shadowDx) : 0);
@@ -90,14 +90,14 @@ BitmapFontResult BuildBitmapFont(const BitmapFontSpec& spec) {
 
   BitmapFontResult result;
   result.pixelSize = size;
-  result.picture = Canvas::Create(totalWidth, spec.height);
+  result.picture = Canvas::Create(totalWidth, spec.height + spec.headroom);
   int x = 0;
   for (const Cell& cell : cells) {
     if (cell.character != ' ') {
       // Each glyph is drawn clipped to its own cell so nothing leaks into a neighbour.
       cairo_t* cr = result.picture->Cr();
       cairo_save(cr);
-      cairo_rectangle(cr, x, 0, cell.width, spec.height);
+      cairo_rectangle(cr, x, 0, cell.width, spec.height + spec.headroom);
       cairo_clip(cr);
       DrawStyledText(*result.picture, std::string(1, cell.character), size, style, x + cell.originX, layoutY);
       cairo_restore(cr);

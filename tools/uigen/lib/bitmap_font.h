@@ -14,10 +14,13 @@
 struct BitmapFontSpec {
   std::string name;        // "Mandingo20pt": first line of the metrics file
   std::string characters;  // printable ASCII, each at most once
-  int height = 0;          // picture height = glyph height
+  int height = 0;          // height the ink (outline and shadow included) must fit
   double largestSize = 0;  // pixel size tried first; shrunk until every glyph fits
   TextStyle style;
   int tracking = 0;  // extra pixels added to each glyph's advance
+  // Empty rows above the ink, part of the picture: the game's layouts place texts by the
+  // top of their glyph cells and expect room above the capitals there.
+  int headroom = 0;
 };
 
 struct GlyphWindow {

@@ -27,8 +27,8 @@ std::vector<BitmapFontSpec> GameFontSpecs() {
   banner.gloss = 0.0;
 
   return {
-      {"Mandingo20pt", PrintableAscii(), 26, 16, message, -1},
-      {"Porkys30pt", PrintableAscii(), 36, 32, label, -1},
+      {"Mandingo20pt", PrintableAscii(), 26, 16, message, -1, 8},
+      {"Porkys30pt", PrintableAscii(), 36, 32, label, -1, 12},
       {"Numbers", " 0123456789,.+-x:%", 100, 100, banner, 1},
   };
 }

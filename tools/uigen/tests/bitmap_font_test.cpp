@@ -35,7 +35,12 @@ TEST(GameFonts, MetricsReadBackMatchThePicture) {
   for (const BitmapFontSpec& spec : GameFontSpecs()) {
     SCOPED_TRACE(spec.name);
     const BitmapFontResult font = BuildBitmapFont(spec);
-    ASSERT_EQ(font.picture->Height(), spec.height);
+    ASSERT_EQ(font.picture->Height(), spec.height + spec.headroom);
+    // The layouts count on the rows above the ink staying clear (the last one may catch
+    // the faint edge of an outline).
+    for (int y = 0; y + 1 < spec.headroom; ++y) {
+      for (int x = 0; x < font.picture->Width(); ++x) ASSERT_EQ(font.picture->AlphaAt(x, y), 0) << x << "," << y;
+    }
     ASSERT_LE(font.picture->Width(), kMaxFontPictureWidth);
     const FontMetrics m = ParseMetrics(MetricsText(spec.name, font.glyphs));
     int expectedOffset = 0;
