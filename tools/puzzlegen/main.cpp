@@ -6,6 +6,7 @@
 //   Checks every puzzle of a plain text or of DATA_FOLDER/puzzles.enc as the game will
 //   meet it; exit code 1 when one fails.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +83,7 @@ bool Better(const Candidate& a, const Candidate& b, int group) {
   // Early groups teach: any that works. Later ones should resist random play (in
   // steps of a tenth, the playouts are few), then leave few ways through.
   if (group >= 3) {
-    const int ra = int(a.randomRate * 10.0 + 0.5), rb = int(b.randomRate * 10.0 + 0.5);
+    const long ra = std::lround(a.randomRate * 10.0), rb = std::lround(b.randomRate * 10.0);
     if (ra != rb) return ra < rb;
   }
   return a.count.solutions < b.count.solutions;

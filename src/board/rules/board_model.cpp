@@ -1,14 +1,14 @@
 #include "board/rules/board_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/rules/click_rules.h"
 #include "board/rules/rotate_rules.h"
 #include "board/rules/swap_rules.h"
 
-BoardModel::BoardModel(const CellGrid& cells, const Options& options, platform::Random& random,
-                       int lastSerial)
-    : cells_(cells),
+BoardModel::BoardModel(CellGrid cells, const Options& options, platform::Random& random, int lastSerial)
+    : cells_(std::move(cells)),
       options_(options),
       random_(&random),
       search_(VariantRules::MinGroupSize(options.variant)) {

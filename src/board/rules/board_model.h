@@ -35,7 +35,7 @@ class BoardModel {
     int newItems = 0;              // cells refilled
   };
 
-  BoardModel(const CellGrid& cells, const Options& options, platform::Random& random, int lastSerial = 0);
+  BoardModel(CellGrid cells, const Options& options, platform::Random& random, int lastSerial = 0);
   static std::shared_ptr<BoardModel> Create(const CellGrid& cells, const Options& options,
                                             platform::Random& random, int lastSerial = 0) {
     return std::make_shared<BoardModel>(cells, options, random, lastSerial);

@@ -7,23 +7,14 @@ int Cell::Code(bool withAnimation) const {
   return ItemCode::EncodeCode(locked, withAnimation ? anim : 0, colour);
 }
 
-CellGrid::CellGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(size_t(cols * rows)) {}
+CellGrid::CellGrid(int cols, int rows)
+    : cols_(cols), rows_(rows), cells_(static_cast<size_t>(cols) * static_cast<size_t>(rows)) {}
 
 void CellGrid::CheckCell(int x, int y) const {
   if (!OnBoard(x, y)) {
     throw GameError("Grid values out of range. Grid X = " + std::to_string(x) +
                     ", Grid Y = " + std::to_string(y));
   }
-}
-
-const Cell& CellGrid::At(int x, int y) const {
-  CheckCell(x, y);
-  return cells_[Index(x, y)];
-}
-
-Cell& CellGrid::At(int x, int y) {
-  CheckCell(x, y);
-  return cells_[Index(x, y)];
 }
 
 void CellGrid::ClearAll() {

@@ -58,8 +58,14 @@ class CellGrid {
   void CheckCell(int x, int y) const;
 
   // Checked access.
-  const Cell& At(int x, int y) const;
-  Cell& At(int x, int y);
+  const Cell& At(int x, int y) const {
+    if (!OnBoard(x, y)) CheckCell(x, y);
+    return cells_[size_t(Index(x, y))];
+  }
+  Cell& At(int x, int y) {
+    if (!OnBoard(x, y)) CheckCell(x, y);
+    return cells_[size_t(Index(x, y))];
+  }
   void Set(int x, int y, const Cell& cell) { At(x, y) = cell; }
   void Clear(int x, int y) { At(x, y) = Cell{}; }
   void ClearAll();

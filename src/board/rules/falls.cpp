@@ -100,6 +100,7 @@ void Falls::FillRandom(CellGrid& grid, int lockCount, bool allowRainbow, int col
                        platform::Random& random, SerialCounter& serials) {
   if (lockCount > grid.CellCount()) throw GameError("Jelts count out of range.");
   std::vector<int> free;
+  free.reserve(size_t(grid.CellCount()));
   for (int i = 0; i < grid.CellCount(); ++i) free.push_back(i);
   std::vector<uint8_t> lock(size_t(grid.CellCount()), 0);
   for (int n = 0; n < lockCount; ++n) {
@@ -111,7 +112,11 @@ void Falls::FillRandom(CellGrid& grid, int lockCount, bool allowRainbow, int col
     for (int x = 0; x < grid.Cols(); ++x) {
       const int colour = PieceDraw::RandomColour(random, colourMin, colourMax, allowRainbow);
       const int anim = PieceDraw::RandomAnim(random);
-      grid.Set(x, y, Cell::Piece(colour, lock[size_t(y * grid.Cols() + x)], anim, serials.Next()));
+      grid.Set(x, y,
+               Cell::Piece(
+                   colour,
+                   lock[static_cast<size_t>(y) * static_cast<size_t>(grid.Cols()) + static_cast<size_t>(x)],
+                   anim, serials.Next()));
     }
   }
 }

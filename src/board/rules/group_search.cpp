@@ -4,23 +4,24 @@ void VisitedCells::Fit(const CellGrid& grid) {
   if (grid.Cols() != cols_ || grid.Rows() != rows_) {
     cols_ = grid.Cols();
     rows_ = grid.Rows();
-    marks_.assign(size_t(cols_ * rows_), 0);
+    marks_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
   }
 }
 
 bool VisitedCells::IsVisited(int x, int y) const {
   if (x < 0 || x >= cols_ || y < 0 || y >= rows_) return false;
-  return marks_[size_t(y * cols_ + x)] != 0;
+  return marks_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)] != 0;
 }
 
 void VisitedCells::Visit(int x, int y) {
   if (x < 0 || x >= cols_ || y < 0 || y >= rows_) return;
-  marks_[size_t(y * cols_ + x)] = 1;
+  marks_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)] = 1;
 }
 
 GridCoords GroupSearch::CollectGroup(const CellGrid& grid, int x, int y, int colour, int mask) {
   visited_.Fit(grid);
   GridCoords out;
+  out.reserve(8);
   Collect(grid, x, y, colour, mask, out);
   return out;
 }
