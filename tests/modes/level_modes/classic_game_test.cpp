@@ -23,7 +23,7 @@ using modes_test::ClassicGame;
 using modes_test::LevelRun;
 
 TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
-  ClassicGame c(1);
+  ClassicGame c(1, modes_test::OnePlayer(), 8);
   LevelRun run = c.Run();
   int scoreAtBonus = -1, levelBonusesChecked = 0, lastStage = 0;
   bool sawBonusRound = false, checkedEmptyClick = false;

@@ -67,7 +67,7 @@ struct RelaxGame {
 };
 
 TEST(RelaxGame, FullBarsEarnMedalsThenAShield) {
-  RelaxGame r(modes_test::OnePlayer(), 8);
+  RelaxGame r(modes_test::OnePlayer(), 4);
   ASSERT_TRUE(r.PlayUntil([&] { return r.Ann().GetNumOfMedals() == 1; }, 20000));
   EXPECT_EQ(r.VisibleIcons(10, [&](int i) { return r.screen->GetMedal(i); }), 1);
   EXPECT_EQ(r.game.Sounds().Count("../../Sfx/Sfx_Award1.ogg"), 1);

@@ -63,7 +63,7 @@ struct RealClassic {
     screen = ClassicScreen::Create(game.Fw(), game.Data(), 0);
     screen->Start();
     screen->MutableRules().target = 10;
-    screen->MutableRules().speedStartMs = 60000;
+    screen->MutableRules().speedStartMs = 20000;
     screen->Reset();
     screen->SetTimeMode(2);
     screen->NewGame();
