@@ -31,7 +31,8 @@ class RotateCycleTest : public BoardTest {
   // no turn waits to be resolved.
   bool AtRest() const {
     return !board_->AnyTweenRunning() && board_->IsIdle() && !board_->AnyItemDead() && !board_->WasPopped() &&
-           !board_->IsCascadePending() && !board_->IsMatchCheckPending() && !board_->WasRotated();
+           !board_->IsCascadePending() && !board_->IsMatchCheckPending() && !board_->WasRotated() &&
+           !board_->IsResolvePending();
   }
   void Settle() {
     ASSERT_TRUE(game_.RunUntil([this] { return AtRest(); }, 600, "the board at rest"));
@@ -167,6 +168,43 @@ TEST_F(RotateCycleTest, AMatchingTurnScoresWhenTheCursorMovesOnAndTheBoardSettle
   EXPECT_EQ(board_->CountEmptyCells(), 0) << "refilled";
   EXPECT_EQ(board_->FindMatches(board_->AllCells(), 0), 0) << "no group left once settled";
   EXPECT_EQ(board_->GetPossibleMoveCount(), board_->FindCombos()) << "the moves were listed again";
+}
+
+TEST_F(RotateCycleTest, GroupsOfARestoredGameScoreAtTheFirstStep) {
+  board_ = Make<RotateBoard>(4, 4, 0);
+  board_->RestoreGame(CellsFromPicture({"rrrg", "gbob", "bogo", "ogbg"}).ToCodeArray(true), 100, 1, 0, 3, {},
+                      {}, 0, 0, 0, 0, 0);
+  board_->DropInByRows();
+  ASSERT_GT(board_->FindMatches(board_->AllCells(), 0), 0);
+  board_->SetResolvePending(1);
+  auto board = board_;
+  game_.Framework().PushScreen(BoardScreen::Create(board, [board] { RotateMoveCycle::Step(*board); }), 1);
+  Leave();
+  Settle();
+  EXPECT_EQ(board_->GetTotalScore(), 130);
+  EXPECT_EQ(PictureOf(*board_)[0], "...g");
+}
+
+// The Puzzle screen's undo takes a turn back itself: the next cursor move resolves nothing.
+TEST_F(RotateCycleTest, AfterAnUndoTheCursorMoveResolvesNothing) {
+  board_ = MakeFrom<RotateBoard>(kQuiet);
+  auto board = board_;
+  MoveCycleOptions options;
+  options.useUndone = 1;
+  options.collectMoves = 0;
+  game_.Framework().PushScreen(
+      BoardScreen::Create(board, [board, options] { RotateMoveCycle::Step(*board, options); }), 1);
+  Point(0, 0);
+  game_.Run(2);
+  game_.Click(1);
+  game_.Run(1);
+  ASSERT_TRUE(game_.RunUntil([this] { return !board_->AnyTweenRunning(); }, 100, "the turn"));
+  board_->SetUndone(1);
+  Point(3, 3);
+  game_.Run(2);
+  EXPECT_EQ(board_->WasRotated(), 0);
+  EXPECT_EQ(board_->WasUndone(), 0);
+  EXPECT_EQ(PictureOf(*board_)[0], "gvbo") << "the turn was left to the undo";
 }
 
 }  // namespace
