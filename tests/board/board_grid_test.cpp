@@ -218,4 +218,28 @@ TEST_F(BoardTest, RecordedMovesComeFromWholeRecordsOnTheBoard) {
   EXPECT_NE(ErrorOf([&] { board->MoveCombosFromInts({1, 2, 3}, "puzzle 4"); }), "");
 }
 
+TEST_F(BoardTest, RandomLookPauseAndKnockOut) {
+  auto random = Jelt::Create(game_.Fw(), game_.Data(), 0, 0, 5, 1.0f, 0, 0);
+  EXPECT_TRUE(random->GetAnim() >= 1 && random->GetAnim() <= 8) << "anim 0: both drawn at random";
+  auto small = Jelt::Create(game_.Fw(), game_.Data(), 0, 2, 2, 0.2f, 0, 0);
+  EXPECT_FLOAT_EQ(small->GetHighlight()->GetScale(), 0.0f) << "overlays at whole-number scales";
+  EXPECT_FLOAT_EQ(small->GetLock()->GetScale(), 0.2f);
+
+  auto board = MakeFrom<RotateBoard>({"rg", "b*"});
+  auto piece = std::static_pointer_cast<Jelt>(board->GetItem(0, 0, 0));
+  auto anim = std::static_pointer_cast<AnimImage>(piece->GetSprite());
+  game_.Framework().SetPaused(1);
+  Tick(*board);
+  EXPECT_EQ(anim->GetPlaying(), 0) << "paused with the game";
+  game_.Framework().SetPaused(0);
+  Tick(*board);
+  EXPECT_EQ(anim->GetPlaying(), 1);
+
+  board->BlowAway();
+  game_.Clock().Advance(1000);  // past every start delay
+  Ticks(*board, 40);
+  EXPECT_EQ(piece->GetSpriteY(), 900) << "below the bottom of an 800 x 600 display";
+  EXPECT_EQ(piece->IsFalling(), 0);
+}
+
 }  // namespace
