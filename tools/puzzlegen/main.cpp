@@ -131,8 +131,8 @@ int Generate(const std::string& outPath, int64_t seed) {
       char buffer[96];
       std::snprintf(buffer, sizeof buffer, " [%d moves, %s%llu solutions, random %.0f%%]",
                     int(best.solution.size() / 7),
-                    best.count.complete ? "" : ">=", static_cast<unsigned long long>(best.count.solutions),
-                    best.randomRate * 100.0);
+                    best.count.complete && best.count.solutions < kSolutionCap ? "" : ">=",
+                    static_cast<unsigned long long>(best.count.solutions), best.randomRate * 100.0);
       line += buffer;
     }
     std::cout << line << "\n" << std::flush;
