@@ -26,7 +26,7 @@ TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
   ClassicGame c(1, modes_test::OnePlayer(), 8);
   LevelRun run = c.Run();
   int scoreAtBonus = -1, levelBonusesChecked = 0, lastStage = 0;
-  bool sawBonusRound = false, checkedEmptyClick = false;
+  bool sawBonusRound = false, checkedEmptyClick = false, clickedLonePiece = false;
   const bool reached = run.Until(
       [&] {
         const int stage = c.screen->GetLevelUpStage();
@@ -39,8 +39,9 @@ TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
         lastStage = stage;
         if (c.screen->GetPlayState() == 5) sawBonusRound = true;
         ClickBoard& bonus = *c.screen->GetBonusBoard();
-        if (!checkedEmptyClick && modes_test::WaitsForMove(bonus, 0)) {
-          // A click that pops nothing earns nothing.
+        if (!checkedEmptyClick && modes_test::WaitsForMove(bonus, 0) &&
+            bonus.GetStats()->GetLastScore() > 0) {
+          // After a click that scored, a click that pops nothing earns nothing.
           for (int y = 0; y < 8 && !checkedEmptyClick; ++y) {
             for (int x = 0; x < 8 && !checkedEmptyClick; ++x) {
               auto piece = std::dynamic_pointer_cast<Jelt>(bonus.GetItem(x, y, 0));
@@ -55,7 +56,7 @@ TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
               c.game.Click(1);
               modes_test::Frames(c.game, 3);
               EXPECT_EQ(c.Board().GetTotalScore(), before);
-              checkedEmptyClick = true;
+              checkedEmptyClick = clickedLonePiece = true;
             }
           }
           checkedEmptyClick = true;
@@ -66,6 +67,7 @@ TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
   ASSERT_TRUE(reached) << "level " << c.Board().GetLevel() << ", stage " << c.screen->GetLevelUpStage();
   EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
   EXPECT_TRUE(sawBonusRound);
+  EXPECT_TRUE(clickedLonePiece);
   EXPECT_EQ(levelBonusesChecked, 5);
   EXPECT_EQ(c.Board().GetTimerValue(), 0);
 
