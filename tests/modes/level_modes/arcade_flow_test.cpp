@@ -10,7 +10,7 @@
 #include "panels/game_saved_panel.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using modes_test::FramesUntil;
 // selection shows, and it is saved at its first idle step.
 TEST(ArcadeFlow, LeavingMidSwapLeavesNothingForTheNextGame) {
   wimsels_test::GameHarness game(modes_test::OnePlayer());
-  auto menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
+  auto menu = modes_test::MenuScreen();
   game.Framework().PushScreen(menu, 1);
   auto screen = ArcadeScreen::Create(game.Fw(), game.Data(), 0);
   screen->Start();

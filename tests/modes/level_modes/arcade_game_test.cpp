@@ -9,7 +9,7 @@
 #include "scene/bitmap_text.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using wimsels_test::GameHarness;
 struct ArcadeGame {
   ArcadeGame(int timeMode, wimsels_test::HarnessOptions options, int target) : game(std::move(options)) {
     game.Game().highscores->ClearTables(Highscores::kLocal);
-    menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
+    menu = modes_test::MenuScreen();
     game.Framework().PushScreen(menu, 1);
     screen = ArcadeScreen::Create(game.Fw(), game.Data(), 0);
     screen->Start();
@@ -37,7 +37,7 @@ struct ArcadeGame {
   SwapBoard& Board() { return *screen->GetSwapBoard(); }
 
   GameHarness game;
-  std::shared_ptr<MenuStandInScreen> menu;
+  std::shared_ptr<wimsels_test::RecordingScreen> menu;
   std::shared_ptr<ArcadeScreen> screen;
 };
 

@@ -5,7 +5,7 @@
 #include "modes/classic_screen.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
+#include "support/recording_screen.h"
 
 namespace modes_test {
 
@@ -15,7 +15,7 @@ struct ClassicGame {
       : game(std::move(options)) {
     // An empty table takes any score, so the high-score row of a short game shows.
     game.Game().highscores->ClearTables(Highscores::kLocal);
-    menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
+    menu = modes_test::MenuScreen();
     game.Framework().PushScreen(menu, 1);
     screen = ClassicScreen::Create(game.Fw(), game.Data(), 0);
     screen->Start();
@@ -38,7 +38,7 @@ struct ClassicGame {
   RotateBoard& Board() { return *screen->GetRotateBoard(); }
 
   wimsels_test::GameHarness game;
-  std::shared_ptr<MenuStandInScreen> menu;
+  std::shared_ptr<wimsels_test::RecordingScreen> menu;
   std::shared_ptr<ClassicScreen> screen;
   int baselineEffects = 0;
 };

@@ -20,6 +20,7 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "support/game_harness.h"
+#include "support/recording_screen.h"
 
 namespace modes_test {
 
@@ -64,6 +65,11 @@ inline int CellX(int x) { return kBoardX + kCell * x + kCell / 2; }
 inline int CellY(int y) { return kBoardY + kCell * y + kCell / 2; }
 // A point left of the board, where the pointer resolves a pending turn.
 constexpr int kOffBoardX = 120, kOffBoardY = 250;
+
+// The screen a game goes back to, standing in for the main menu.
+inline std::shared_ptr<wimsels_test::RecordingScreen> MenuScreen() {
+  return wimsels_test::RecordingScreen::Create("menu", std::make_shared<std::vector<std::string>>());
+}
 
 // One player "Ann" who has seen both tutorials; extra changes her before the data set
 // is written.

@@ -12,7 +12,7 @@
 #include "panels/panel_kit.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using wimsels_test::GameHarness;
 
 struct RelaxGame {
   RelaxGame(wimsels_test::HarnessOptions options, int target) : game(std::move(options)) {
-    menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
+    menu = modes_test::MenuScreen();
     game.Framework().PushScreen(menu, 1);
     screen = RelaxScreen::Create(game.Fw(), game.Data(), 0);
     screen->Start();
@@ -61,7 +61,7 @@ struct RelaxGame {
   }
 
   GameHarness game;
-  std::shared_ptr<MenuStandInScreen> menu;
+  std::shared_ptr<wimsels_test::RecordingScreen> menu;
   std::shared_ptr<RelaxScreen> screen;
   int baselineEffects = 0;
 };

@@ -58,7 +58,7 @@ void Shot(wimsels_test::GameHarness& game, const std::string& name) {
 struct RealClassic {
   RealClassic() : game(RealArt()) {
     LoadRealArt(game);
-    menu = MenuStandInScreen::Create(game.Fw(), game.Data(), 0);
+    menu = modes_test::MenuScreen();
     game.Framework().PushScreen(menu, 1);
     screen = ClassicScreen::Create(game.Fw(), game.Data(), 0);
     screen->Start();
@@ -75,7 +75,7 @@ struct RealClassic {
   }
   RotateBoard& Board() { return *screen->GetRotateBoard(); }
   wimsels_test::GameHarness game;
-  std::shared_ptr<MenuStandInScreen> menu;
+  std::shared_ptr<wimsels_test::RecordingScreen> menu;
   std::shared_ptr<ClassicScreen> screen;
 };
 
