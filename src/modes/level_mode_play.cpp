@@ -38,14 +38,14 @@ void LevelModeScreen::NoteMove() {
 void LevelModeScreen::EndHint() { hint_->End(); }
 
 void LevelModeScreen::Input() {
-  // A result is set as its panel starts to close; at most one is handled per frame.
-  if (HandlePanelResults()) {
-    platform::In().FlushMouse();
+  // While a panel is ready, or covered by a child of its own, the frame is the panels'.
+  if (panels_->AnyPanelReady() || panels_->AnyPanelCovered()) {
+    panels_->UpdatePanels();
     return;
   }
-  // Panels are modal: while one is on screen, even still opening, the game waits.
-  if (panels_->RouteInput()) return;
-  OwnInput();
+  // A result is set as its panel starts to close; at most one is handled per frame.
+  // A panel still opening or closing takes no input and keeps the game from taking it.
+  if (!HandlePanelResults() && !panels_->AnyPanelVisible()) OwnInput();
   platform::In().FlushMouse();
 }
 

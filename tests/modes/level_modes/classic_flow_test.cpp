@@ -373,3 +373,33 @@ TEST(ClassicFlow, PlayAgainStartsAFreshGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// How To Play from the in-game menu returns to the menu: its closing is the menu's
+// business, not the start of a game.
+TEST(ClassicFlow, HowToPlayFromTheMenuGoesBackToTheMenu) {
+  modes_test::ClassicGame c(1, modes_test::OnePlayer(), 250);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600, "play"));
+  const std::vector<int> codes = c.Board().ToCodeArray(1);
+  auto menu = c.screen->GetGameMenu();
+  auto howToPlay = menu->GetHowToPlayPanel();
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetMenuButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return menu->IsReady(); }, 200, "the in-game menu"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *menu->GetHowToPlayButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return howToPlay->IsReady(); }, 200, "how to play"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *howToPlay->GetOkButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return menu->IsReady(); }, 300, "the menu again"));
+  EXPECT_EQ(c.screen->GetLevelUpStage(), 0);
+  EXPECT_FALSE(c.Board().IsLevelingUp());
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *menu->GetResumeButton()));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().IsPlaying(); }, 100, "play again"));
+  EXPECT_EQ(c.Board().ToCodeArray(1), codes);
+}
+
+}  // namespace
