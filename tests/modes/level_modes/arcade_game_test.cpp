@@ -65,6 +65,7 @@ TEST(ArcadeGame, NormalGameReachesLevelSixThroughABonusRound) {
   ASSERT_TRUE(reached) << "level " << a.Board().GetLevel() << ", stage " << a.screen->GetLevelUpStage();
   EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
   EXPECT_TRUE(sawBonusRound);
+  EXPECT_GE(run.checks, run.frames);
   EXPECT_TRUE(coloursKept);
   // The level start sets the Arcade thresholds and target again.
   EXPECT_EQ(a.Board().GetTarget(), 10);

@@ -67,6 +67,7 @@ TEST(ClassicGame, NormalGameReachesLevelSixThroughABonusRound) {
   ASSERT_TRUE(reached) << "level " << c.Board().GetLevel() << ", stage " << c.screen->GetLevelUpStage();
   EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
   EXPECT_TRUE(sawBonusRound);
+  EXPECT_GE(run.checks, run.frames);
   EXPECT_TRUE(clickedLonePiece);
   EXPECT_EQ(levelBonusesChecked, 5);
   EXPECT_EQ(c.Board().GetTimerValue(), 0);

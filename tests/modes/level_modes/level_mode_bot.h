@@ -32,6 +32,12 @@ inline int& PassCount() {
   return count;
 }
 
+// A check run after every pass while it is set (the invariants of a whole-game run).
+inline std::function<void()>& EveryFrame() {
+  static std::function<void()> check;
+  return check;
+}
+
 inline void Frames(wimsels_test::GameHarness& game, int n = 1) {
   ::Framework& fw = game.Framework();
   for (int i = 0; i < n; ++i) {
@@ -46,6 +52,7 @@ inline void Frames(wimsels_test::GameHarness& game, int n = 1) {
       fw.DrawStep();
       fw.FlipDisplay();
     }
+    if (EveryFrame()) EveryFrame()();
   }
 }
 

@@ -25,9 +25,11 @@ struct LevelRun {
   int picks = 0;
   int frames = 0;
   int invariantFailures = 0;
+  int checks = 0;
   std::string firstFailure;
 
   void Check() {
+    ++checks;
     const Board& main = *screen.GetMainBoard();
     const Board& bonus = *screen.GetBonusBoard();
     std::string failure;
@@ -42,9 +44,13 @@ struct LevelRun {
 
   // Plays until done() holds; false when maxFrames pass first.
   bool Until(const std::function<bool()>& done, int maxFrames) {
+    // Every pass is checked, also those inside a bot's move.
+    EveryFrame() = [this] { Check(); };
+    struct Clear {
+      ~Clear() { EveryFrame() = nullptr; }
+    } clear;
     const int end = frames + maxFrames;
     while (frames < end) {
-      Check();
       if (done()) return true;
       const int before = PassCount();
       Board& main = *screen.GetMainBoard();
