@@ -117,7 +117,7 @@ TEST(RulesBoardModelTest, ARainbowItemArmsAColourPick) {
   platform::Random random(1);
   const std::vector<std::string> start = {"@r..", "grg.", "rgrb"};
   BoardModel model(CellsFromPicture(start), OptionsFor(RuleVariant::kRotate, false), random);
-  // Without a pick, a click on a piece fires nothing; the replay's selection would.
+  // Without a pick, a click on a piece fires nothing.
   EXPECT_FALSE(model.Fire(1, 0).accepted);
   EXPECT_FALSE(model.Fire(3, 0).accepted);  // an empty cell
   ASSERT_TRUE(model.Fire(0, 0).accepted);
@@ -129,8 +129,7 @@ TEST(RulesBoardModelTest, ARainbowItemArmsAColourPick) {
   // The greens fall into a row of three, which pops as a cascade.
   EXPECT_EQ(pick.cascades, 1);
   ExpectPicture(model.Cells(), {"....", "....", "...b"});
-  BoardModel replay(CellsFromPicture(start), OptionsFor(RuleVariant::kRotate, false), random);
-  EXPECT_TRUE(replay.FireAsReplay(1, 0).accepted);  // a pick with no rainbow item fired
+  EXPECT_FALSE(model.Fire(3, 2).accepted);  // the pick is used up
 }
 
 TEST(RulesBoardModelTest, BlanksGoOnlyWithBombsAndTnt) {

@@ -80,7 +80,7 @@ bool MoveOfRecord(const std::vector<int>& r, PuzzleMove& move, std::string& why)
 
 void PlayAsReplay(BoardModel& model, const PuzzleMove& move) {
   if (move.fire) {
-    model.FireAsReplay(move.x, move.y);
+    model.Fire(move.x, move.y);
     return;
   }
   model.Turn(move.x, move.y, move.direction, move.turns, true);

@@ -34,8 +34,8 @@ bool PlayAsPlayer(BoardModel& model, const PuzzleMove& move);
 
 // The record as the solution replay reads it: the cursor block of (x, y), the turns the
 // replay's direction table gives for the from and to cells, a failed turn left in place,
-// and a fire of whatever stands at (x, y). Returns the move the record means, or false
-// (with why) when the record fits no block.
+// and a fire of what stands at (x, y) (nothing for a plain piece with no pick waiting). Returns the move the
+// record means, or false (with why) when the record fits no block.
 bool MoveOfRecord(const std::vector<int>& record7, PuzzleMove& move, std::string& why);
 void PlayAsReplay(BoardModel& model, const PuzzleMove& move);
 

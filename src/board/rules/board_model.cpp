@@ -72,8 +72,6 @@ BoardModel::MoveReport BoardModel::Fire(int x, int y) {
   return MoveReport{};
 }
 
-BoardModel::MoveReport BoardModel::FireAsReplay(int x, int y) { return FireKind(cells_.GetKind(x, y), x, y); }
-
 BoardModel::MoveReport BoardModel::FireKind(int kind, int x, int y) {
   MoveReport report;
   const Areas::Area area = Areas::AreaOfKind(cells_, kind, x, y, search_.Visited());

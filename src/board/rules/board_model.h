@@ -58,14 +58,10 @@ class BoardModel {
   // Click board: pops the clicked cluster (two or more), lets the pieces fall and
   // closes the empty columns; nothing refills and nothing cascades.
   MoveReport Click(int x, int y);
-  // Fires what the player clicks at (x, y): a bonus item, or a piece while a rainbow
-  // item's colour pick waits. Anything else does nothing.
+  // Fires what the player clicks at (x, y), or the solution replay selects there: a
+  // bonus item, or a piece while a rainbow item's colour pick waits. Anything else (an
+  // empty cell, a blank, a plain piece with no pick waiting) has no area and does nothing.
   MoveReport Fire(int x, int y);
-  // As the solution replay selects: whatever kind stands there is fired, so a plain
-  // piece fires a colour pick even when no rainbow item armed one. Solutions must not
-  // rely on it; the puzzle tool uses this to prove they do not.
-  MoveReport FireAsReplay(int x, int y);
-
   // Scores the groups already on the board as a cascade and runs to rest (a restored
   // game's first step). Returns the report of the steps.
   MoveReport SettleAll();

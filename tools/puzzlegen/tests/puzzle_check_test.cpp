@@ -36,7 +36,7 @@ TEST(PuzzleCheckTest, WhatThePuzzlesMustHold) {
        "move 1: a player cannot make it"},
       {"a locked piece in the block", Layout({"g.g.....", "Rgrr...."}), kTurn,
        "move 1: a player cannot make it"},
-      {"a fire at a plain piece (the replay would pick its colour)",
+      {"a fire at a plain piece with no pick waiting",
        Layout(kOneTurn),
        {1, 7, 1, 7, 1, 7, 1},
        "move 1: a player cannot make it"},
