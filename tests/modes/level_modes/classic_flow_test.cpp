@@ -403,3 +403,27 @@ TEST(ClassicFlow, HowToPlayFromTheMenuGoesBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Thirty seconds without a move bring a free hint below level 10, none from level 10.
+TEST(ClassicFlow, AutomaticHintBelowLevelTenOnly) {
+  for (const int level : {9, 10}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    modes_test::ClassicGame c(1, modes_test::OnePlayer(), 250);
+    ASSERT_TRUE(FramesUntil(
+        c.game, [&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600, "play"));
+    c.Board().GetStats()->SetLevel(level);  // as if the player had got this far
+    const int score = c.Board().GetTotalScore();
+    c.game.MoveMouse(modes_test::kOffBoardX, modes_test::kOffBoardY);
+    bool hinted = false;
+    for (int i = 0; i < 1850 && !hinted; ++i) {  // 31.4 s of game time
+      Frames(c.game);
+      hinted = c.screen->IsHintShown();
+    }
+    EXPECT_EQ(hinted, level < 10);
+    EXPECT_EQ(c.Board().GetTotalScore(), score);
+  }
+}
+
+}  // namespace
