@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -29,7 +29,7 @@ class Samples {
     const size_t frames = stereo.size() / 2;
     bool mono = true;
     for (size_t i = 0; i < frames && mono; ++i) {
-      mono = std::memcmp(&stereo[2 * i], &stereo[2 * i + 1], sizeof(float)) == 0;
+      mono = std::bit_cast<uint32_t>(stereo[2 * i]) == std::bit_cast<uint32_t>(stereo[2 * i + 1]);
     }
     channels_ = mono ? 1 : 2;
     const size_t count = frames * size_t(channels_);
@@ -63,10 +63,11 @@ class Samples {
  private:
   template <class T, class ToFloat>
   void Mix(float* out, const T* data, int64_t from, int n, float gain, ToFloat toFloat) const {
-    const T* src = data + from * channels_;
-    for (int i = 0; i < n; ++i) {
-      const float left = toFloat(src[i * channels_]);
-      const float right = channels_ == 2 ? toFloat(src[i * channels_ + 1]) : left;
+    const size_t channels = size_t(channels_);
+    const T* src = data + size_t(from) * channels;
+    for (size_t i = 0; i < size_t(n); ++i) {
+      const float left = toFloat(src[i * channels]);
+      const float right = channels == 2 ? toFloat(src[i * channels + 1]) : left;
       out[2 * i] += left * gain;
       out[2 * i + 1] += right * gain;
     }
@@ -141,7 +142,7 @@ void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& sc
     } else {
       const int64_t left = sound.frames - channel.position;
       got = int(std::min<int64_t>(left, frames - done));
-      sound.pcm.MixInto(out + 2 * done, channel.position, got, gain);
+      sound.pcm.MixInto(out + 2 * size_t(done), channel.position, got, gain);
       channel.position += got;
     }
     done += got;

@@ -174,7 +174,7 @@ void SdlGraphics::DrawQuad(SDL_Texture* texture, uint64_t serial, std::shared_pt
   call.colour[1] = Channel(s.g);
   call.colour[2] = Channel(s.b);
   call.colour[3] = useAlpha ? uint8_t(std::lround(alpha * 255.0f)) : uint8_t(255);
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     const float vx = ax + px[i] * c * s.scaleX - py[i] * sn * s.scaleY;
     const float vy = ay + px[i] * sn * s.scaleX + py[i] * c * s.scaleY;
     // A broken transform (NaN, infinity) draws nothing rather than garbage.
@@ -210,7 +210,7 @@ void SdlGraphics::Render() {
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(call.texture, SDL_BlendMode(call.blend));
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
       v[i].position.x = call.position[2 * i];
       v[i].position.y = call.position[2 * i + 1];
       v[i].color = SDL_Color{call.colour[0], call.colour[1], call.colour[2], call.colour[3]};
