@@ -15,7 +15,6 @@
 #include "scene/bitmap_text.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
 
 namespace {
 
