@@ -427,3 +427,33 @@ TEST(ClassicFlow, AutomaticHintBelowLevelTenOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A continued board that already holds a group pops it before the player moves.
+TEST(ClassicFlow, RestoredGroupsPopFirst) {
+  modes_test::ClassicGame c(1, modes_test::OnePlayer([](Player& p) {
+                              auto game = SavedGame::Create();
+                              std::vector<int32_t> grid(64);
+                              for (int y = 0; y < 8; ++y)
+                                for (int x = 0; x < 8; ++x)
+                                  grid[size_t(y * 8 + x)] = 8010 + (x + 3 * y) % 7 + 1;
+                              grid[0] = grid[1] = grid[2] = 8012;  // three greens in a row
+                              game->SetGrid(grid);
+                              game->SetScore(700);
+                              game->SetLevel(1);
+                              game->SetScrambles(3);
+                              p.SetClassicNormalGame(game);
+                            }),
+                            250);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetContinuePanel()->IsReady(); }, 200, "the question"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetContinuePanel()->GetYesButton().picture));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().IsResolvePending(); }, 60, "the restore"));
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.Board().GetTotalScore() > 700; }, 600, "the restored group to pop"));
+  EXPECT_GE(c.Board().GetLastJeltsPopped(2), 3);
+}
+
+}  // namespace
