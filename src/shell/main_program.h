@@ -28,7 +28,7 @@ class MainProgram {
     // Called after every main-loop pass (tests watch and steer the running game).
     std::function<void(MainProgram&)> afterPass;
     // Makes the screen that follows the splash (the main menu); the executable supplies
-    // it. Empty means the menu stand-in.
+    // it (the splash raises an error at its hand-over without one).
     ScreenFactory screenAfterSplash;
     // Whether the game's window is minimised; empty asks the platform. (Tests answer
     // it themselves: the offscreen driver never minimises a window.)

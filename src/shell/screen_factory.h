@@ -10,6 +10,3 @@ class Screen;
 // the screen that follows the splash, so the shell never needs to know the modes.
 using ScreenFactory = std::function<std::shared_ptr<Screen>(const std::shared_ptr<Framework>&,
                                                             const std::shared_ptr<GameData>&)>;
-
-// The menu stand-in's factory: the default until the executable supplies the main menu.
-ScreenFactory MenuStandInFactory();

@@ -30,7 +30,7 @@ std::shared_ptr<SplashScreen> SplashScreen::Create(const std::shared_ptr<Framewo
   screen->framework_ = framework;
   screen->self_ = screen;
   screen->gameData_ = std::move(gameData);
-  screen->next_ = next ? std::move(next) : MenuStandInFactory();
+  screen->next_ = std::move(next);
   return screen;
 }
 
@@ -147,6 +147,8 @@ void SplashScreen::Proceed() {
 
 void SplashScreen::CreateMenus() {
   std::shared_ptr<Framework> fw = Fw();
+  // Without a screen to move to the game could only stop at the loader.
+  if (!next_) throw GameError("The splash screen has no screen to hand over to");
   mainMenu_ = next_(fw, gameData_);
   if (IsNull(mainMenu_)) throw GameError("The screen after the splash could not be made");
   mainMenu_->Start();

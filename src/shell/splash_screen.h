@@ -24,7 +24,8 @@ class SplashScreen : public Screen {
   static constexpr int kSplashShowMs = 2000;
   static constexpr int kBarStepPixels = 100;
 
-  // next makes the screen after the splash; empty means the menu stand-in.
+  // next makes the screen after the splash (the game's main menu); the hand-over raises
+  // an error without one.
   static std::shared_ptr<SplashScreen> Create(const std::shared_ptr<Framework>& framework,
                                               std::shared_ptr<GameData> gameData, int value,
                                               ScreenFactory next = {});

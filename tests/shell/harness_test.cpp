@@ -10,8 +10,8 @@
 #include "scene/image_strip.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
 #include "shell/splash_screen.h"
+#include "support/after_splash_screen.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -25,15 +25,17 @@ struct SplashRun {
   int frames = 0;
 };
 
-// The splash from its first frame to the stand-in, a screenshot every 40 frames.
-SplashRun RunSplashToStandIn(int64_t seed) {
+// The splash from its first frame to the screen after it, a screenshot every 40 frames.
+SplashRun RunSplashToNextScreen(int64_t seed) {
   HarnessOptions options;
   options.seed = seed;
   options.loadAssets = false;
   GameHarness game(options);
   SplashRun run;
   auto splash = game.StartAtSplash();
-  auto atStandIn = [&] { return std::dynamic_pointer_cast<MenuStandInScreen>(game.Framework().TopScreen()); };
+  auto atNext = [&] {
+    return std::dynamic_pointer_cast<wimsels_test::AfterSplashScreen>(game.Framework().TopScreen());
+  };
   int frame = 0;
   const bool reached = game.RunUntil(
       [&] {
@@ -42,9 +44,9 @@ SplashRun RunSplashToStandIn(int64_t seed) {
           game.Screenshot(path.string());
           run.screenshots.push_back(wimsels_test::ReadFileBytes(path));
         }
-        return atStandIn() != nullptr;
+        return atNext() != nullptr;
       },
-      600, "the stand-in after the splash");
+      600, "the screen after the splash");
   EXPECT_TRUE(reached);
   game.Run(5);
   const auto last = game.Folder().Path() / "last.png";
@@ -56,10 +58,10 @@ SplashRun RunSplashToStandIn(int64_t seed) {
 }
 
 TEST(GameHarness, ASeededSplashRunRepeatsExactly) {
-  const SplashRun first = RunSplashToStandIn(77);
-  const SplashRun second = RunSplashToStandIn(77);
+  const SplashRun first = RunSplashToNextScreen(77);
+  const SplashRun second = RunSplashToNextScreen(77);
   ASSERT_GT(first.screenshots.size(), 3u);
-  // The splash picture, the loading bar, the curtain and the stand-in look different.
+  // The splash picture, the loading bar, the curtain and the next screen look different.
   int changes = 0;
   for (size_t i = 1; i < first.screenshots.size(); ++i)
     changes += first.screenshots[i] != first.screenshots[i - 1] ? 1 : 0;
@@ -84,7 +86,7 @@ TEST(GameHarness, EverythingIsLoadedAndEachPassAdvancesOneFrameStep) {
   EXPECT_EQ(game.Game().SoundCount(), kSoundCount);
   EXPECT_EQ(game.Game().MusicCount(), kMusicCount);
   EXPECT_EQ(game.Game().GetImageStrip(IdleStripIndex(9, 8))->GetFrameCount(), 7);
-  game.Framework().PushScreen(MenuStandInScreen::Create(game.Fw(), game.Data(), 0), 1);
+  game.Framework().PushScreen(wimsels_test::AfterSplashScreen::Create(game.Fw(), game.Data(), 0), 1);
   const int64_t before = game.Clock().Millisecs();
   game.Run(10);
   EXPECT_EQ(game.Clock().Millisecs() - before, 10 * GameHarness::kFrameMs);

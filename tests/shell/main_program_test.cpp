@@ -15,10 +15,10 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
 #include "shell/splash_screen.h"
 #include "shell/transition_screen.h"
 #include "shell_fixture.h"
+#include "support/after_splash_screen.h"
 
 namespace {
 
@@ -34,13 +34,14 @@ class MainProgramTest : public ::testing::Test {
     MainProgram::Settings settings;
     settings.enterProgramFolder = false;
     settings.afterPass = std::move(afterPass);
+    settings.screenAfterSplash = wimsels_test::AfterSplashFactory();
     return settings;
   }
-  // True once the stand-in menu is the top and the curtain has opened.
+  // True once the screen after the splash is the top and the curtain has opened.
   static bool MenuShown(MainProgram& program) {
     const Framework& fw = *program.GetFramework();
-    return std::dynamic_pointer_cast<MenuStandInScreen>(fw.TopScreen()) != nullptr && fw.curtainOutTween &&
-           fw.curtainOutTween->IsFinished();
+    return std::dynamic_pointer_cast<wimsels_test::AfterSplashScreen>(fw.TopScreen()) != nullptr &&
+           fw.curtainOutTween && fw.curtainOutTween->IsFinished();
   }
   static void HoldEscape() { platform::In().OnKey(platform::kKeyEscape, true); }
   // Ends a run that goes on too long (exit code 99).

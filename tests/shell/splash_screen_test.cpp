@@ -10,9 +10,9 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shell/menu_stand_in_screen.h"
 #include "shell/transition_screen.h"
 #include "shell_fixture.h"
+#include "support/after_splash_screen.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class SplashTest : public ::testing::Test {
     gameData_->CreateLists();
     fw_->OpenDisplay(1, 16, 0);
     fw_->CreateLists();
-    splash_ = SplashScreen::Create(fw_, gameData_, 0);
+    splash_ = SplashScreen::Create(fw_, gameData_, 0, wimsels_test::AfterSplashFactory());
     fw_->PushScreen(splash_, 1);
   }
   void Frame() {
@@ -110,7 +110,7 @@ TEST_F(SplashTest, SixStagesFillTheBarInHundredPixelStepsThenHandOver) {
   EXPECT_EQ(fw_->GetShowSystemPointer(), 0);
   EXPECT_EQ(fw_->handPointer->GetVisible(), 1);
   EXPECT_EQ(fw_->TopScreen(), splash_->GetTransition());
-  auto menu = std::dynamic_pointer_cast<MenuStandInScreen>(splash_->GetMainMenu());
+  auto menu = std::dynamic_pointer_cast<wimsels_test::AfterSplashScreen>(splash_->GetMainMenu());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetStartCount(), 1);
   for (int i = 0; i < 200 && fw_->TopScreen() != menu; ++i) Frame();

@@ -12,6 +12,7 @@
 #include "shell/game_data.h"
 #include "shell/screen.h"
 #include "shell/splash_screen.h"
+#include "support/after_splash_screen.h"
 
 namespace wimsels_test {
 
@@ -47,7 +48,7 @@ std::shared_ptr<SplashScreen> GameHarness::StartAtSplash(
     std::function<std::shared_ptr<Screen>(const std::shared_ptr<::Framework>&,
                                           const std::shared_ptr<GameData>&)>
         next) {
-  auto splash = SplashScreen::Create(framework_, gameData_, 0, std::move(next));
+  auto splash = SplashScreen::Create(framework_, gameData_, 0, next ? std::move(next) : AfterSplashFactory());
   framework_->PushScreen(splash, 1);
   return splash;
 }

@@ -64,7 +64,7 @@ class GameHarness {
   GameHarness& operator=(const GameHarness&) = delete;
 
   // Pushes the splash screen as the main program does; next makes the screen after it
-  // (empty: the menu stand-in).
+  // (empty: an AfterSplashScreen, support/after_splash_screen.h).
   std::shared_ptr<SplashScreen> StartAtSplash(
       std::function<std::shared_ptr<Screen>(const std::shared_ptr<Framework>&,
                                             const std::shared_ptr<GameData>&)>
