@@ -8,6 +8,7 @@
 #include "data/game_stats.h"
 #include "data/online_scores.h"
 #include "data/options.h"
+#include "foundation/asset_manifest.h"
 #include "foundation/audio_clip.h"
 #include "platform/error.h"
 #include "platform/image.h"
@@ -15,7 +16,6 @@
 #include "scene/base_image.h"
 #include "scene/bitmap_font.h"
 #include "scene/image_strip.h"
-#include "foundation/asset_manifest.h"
 #include "shell/parallel_load.h"
 
 namespace {
@@ -43,7 +43,8 @@ struct FontFiles {
 std::shared_ptr<GameData> GameData::Create() { return std::make_shared<GameData>(); }
 
 GameData::GameData()
-    : dataSet_(DataSet::Create(kDataFolder)),
+    : bank_(ResourceBank::Create()),
+      dataSet_(DataSet::Create(kDataFolder)),
       online_(OnlineScores::Create()),
       random_(std::make_shared<platform::Random>(platform::RunSeed())) {
   codeTable = dataSet_->GetCodeTable();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "shell/resource_bank.h"
 
@@ -18,11 +19,11 @@ class Random;
 }
 
 // All data of the game: the data stores with their code table, the live game
-// statistics, the three bitmap fonts and (through the resource bank) the loaded
-// assets. It loads the data files at start-up and saves them at the end, loads the
-// assets in six stages (one per frame, driven by the splash screen) and runs the
-// online score exchange one step at a time.
-class GameData : public ResourceBank {
+// statistics, the three bitmap fonts and the resource bank with the loaded assets
+// (its operations are offered here as well, as every screen reads its assets here). It loads the data files
+// at start-up and saves them at the end, loads the assets in six stages (one per frame, driven by the splash
+// screen) and runs the online score exchange one step at a time.
+class GameData {
  public:
   static constexpr const char* kDataFolder = "Data/";
   static constexpr const char* kMandingoMetrics = "Fonts/Mandingo20pt.ini";
@@ -31,21 +32,21 @@ class GameData : public ResourceBank {
 
   static std::shared_ptr<GameData> Create();
   GameData();
-  ~GameData() override;
+  ~GameData();
 
   // The code table and the four stores; a missing puzzles file ends the program at
   // once (exit code 0). Afterwards the table is fresh, for this run's saves.
-  void LoadData() override;
+  void LoadData();
   // Every data file and the code table (crash-safe: the old set or the new one).
-  void SaveData() override;
+  void SaveData();
 
   // Loading stages 0 to 5.
-  void LoadItemImages() override;
-  void LoadPieceImages() override;
+  void LoadItemImages();
+  void LoadPieceImages();
   void LoadFonts();
-  void LoadVoices() override;
-  void LoadSoundEffects() override;
-  void LoadMusic() override;
+  void LoadVoices();
+  void LoadSoundEffects();
+  void LoadMusic();
   // Every stage at once, with a progress line after each (tools).
   void LoadAllAssets();
   // The stage of the given number (0 to 5); other numbers do nothing.
@@ -68,6 +69,34 @@ class GameData : public ResourceBank {
   std::shared_ptr<BitmapFont> fontPorkys;
   std::shared_ptr<BitmapFont> fontNumbers;
 
+  // The resource bank and its operations.
+  const std::shared_ptr<ResourceBank>& GetBank() const { return bank_; }
+  void CreateLists() { bank_->CreateLists(); }
+  void FreeLists() { bank_->FreeLists(); }
+  std::shared_ptr<platform::Image> GetImage(int index) const { return bank_->GetImage(index); }
+  std::shared_ptr<ImageStrip> GetImageStrip(int index) const { return bank_->GetImageStrip(index); }
+  std::shared_ptr<AudioClip> GetVoice(int index) const { return bank_->GetVoice(index); }
+  std::shared_ptr<AudioClip> GetSound(int index) const { return bank_->GetSound(index); }
+  std::shared_ptr<AudioClip> GetMusic(int index) const { return bank_->GetMusic(index); }
+  void AddImage(std::shared_ptr<platform::Image> image) { bank_->AddImage(std::move(image)); }
+  void AddImageStrip(std::shared_ptr<ImageStrip> strip) { bank_->AddImageStrip(std::move(strip)); }
+  void AddVoice(std::shared_ptr<AudioClip> clip) { bank_->AddVoice(std::move(clip)); }
+  void AddSound(std::shared_ptr<AudioClip> clip) { bank_->AddSound(std::move(clip)); }
+  void AddMusic(std::shared_ptr<AudioClip> clip) { bank_->AddMusic(std::move(clip)); }
+  void SetSoundVolume(int percent) { bank_->SetSoundVolume(percent); }
+  void PauseSounds() { bank_->PauseSounds(); }
+  void ResumeSounds() { bank_->ResumeSounds(); }
+  void StopSounds() { bank_->StopSounds(); }
+  void SetMusicVolume(int percent) { bank_->SetMusicVolume(percent); }
+  void PauseMusic() { bank_->PauseMusic(); }
+  void ResumeMusic() { bank_->ResumeMusic(); }
+  void StopMusic() { bank_->StopMusic(); }
+  int ImageCount() const { return bank_->ImageCount(); }
+  int ImageStripCount() const { return bank_->ImageStripCount(); }
+  int VoiceCount() const { return bank_->VoiceCount(); }
+  int SoundCount() const { return bank_->SoundCount(); }
+  int MusicCount() const { return bank_->MusicCount(); }
+
   const std::shared_ptr<DataSet>& GetDataSet() const { return dataSet_; }
   const std::shared_ptr<OnlineScores>& GetOnline() const { return online_; }
   // Tests point the exchange at a service of their own.
@@ -78,6 +107,7 @@ class GameData : public ResourceBank {
   const std::shared_ptr<platform::Random>& GetRandom() const { return random_; }
 
  private:
+  std::shared_ptr<ResourceBank> bank_;
   std::shared_ptr<DataSet> dataSet_;
   std::shared_ptr<OnlineScores> online_;
   std::shared_ptr<platform::Random> random_;

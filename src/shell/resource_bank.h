@@ -10,11 +10,11 @@ class Image;
 }
 
 // The loaded assets in five lists, read by position (the asset index tables give the
-// positions), and the sound groups controlled as a whole. The game data fills it in
-// its loading stages.
+// positions), and the sound groups controlled as a whole. The game data holds one and
+// fills it in its loading stages.
 class ResourceBank {
  public:
-  virtual ~ResourceBank() = default;
+  static std::shared_ptr<ResourceBank> Create() { return std::make_shared<ResourceBank>(); }
 
   void CreateLists();
   void FreeLists();
@@ -47,14 +47,6 @@ class ResourceBank {
   int VoiceCount() const { return voices_ ? voices_->Count() : 0; }
   int SoundCount() const { return sounds_ ? sounds_->Count() : 0; }
   int MusicCount() const { return music_ ? music_->Count() : 0; }
-
-  virtual void LoadData() = 0;
-  virtual void SaveData() = 0;
-  virtual void LoadItemImages() = 0;
-  virtual void LoadPieceImages() = 0;
-  virtual void LoadVoices() = 0;
-  virtual void LoadSoundEffects() = 0;
-  virtual void LoadMusic() = 0;
 
  private:
   using ClipList = DLinkedList<AudioClip>;

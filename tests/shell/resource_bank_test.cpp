@@ -8,18 +8,6 @@
 
 namespace {
 
-// The loading stages are the game data's; the bank's own behaviour needs none.
-class Bank : public ResourceBank {
- public:
-  void LoadData() override {}
-  void SaveData() override {}
-  void LoadItemImages() override {}
-  void LoadPieceImages() override {}
-  void LoadVoices() override {}
-  void LoadSoundEffects() override {}
-  void LoadMusic() override {}
-};
-
 class ResourceBankTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,7 +17,7 @@ class ResourceBankTest : public ::testing::Test {
   std::shared_ptr<AudioClip> Clip(int baseVolume, int flags = 0) {
     return AudioClip::CreateFromFile("../../Sfx/Sfx_ButtonClick.ogg", baseVolume, flags);
   }
-  Bank bank_;
+  ResourceBank bank_;
 };
 
 TEST_F(ResourceBankTest, VolumeIsTheBaseVolumeTimesThePercentage) {
