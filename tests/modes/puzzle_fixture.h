@@ -5,10 +5,13 @@
 // moves and clicks; it never calls the board, only reads it to know when to go on).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/grid_item.h"
 #include "board/rotate_board.h"
 #include "board/rules/cell_picture.h"
 #include "data/data_set.h"
@@ -107,6 +110,26 @@ class PuzzleGame {
     screen->Resume();
   }
 
+  // Main-loop passes as the harness runs them, but drawing only every drawEvery-th
+  // one (drawing is most of a headless run's cost; 1 draws every pass).
+  void Run(int frames = 1) {
+    if (drawEvery <= 1) {
+      game.Run(frames);
+      return;
+    }
+    for (int i = 0; i < frames; ++i) Pass();
+  }
+  bool RunUntil(const std::function<bool()>& done, int maxFrames, std::string_view what) {
+    if (drawEvery <= 1) return game.RunUntil(done, maxFrames, what);
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      Pass();
+    }
+    if (done()) return true;
+    ADD_FAILURE() << "stalled waiting for " << what << " after " << maxFrames << " frames";
+    return false;
+  }
+
   RotateBoard& Board() const { return *screen->GetBoard(); }
   std::shared_ptr<Player> Ann() const { return game.Data()->profiles->GetPlayer(0); }
 
@@ -117,14 +140,14 @@ class PuzzleGame {
            !b.IsCascadePending() && !b.WasRotated() && !b.IsBannerBusy();
   }
   bool ReadyToPlay(int maxFrames = 600) {
-    return game.RunUntil([this] { return WaitsForPlayer(); }, maxFrames, "the board waiting for the player");
+    return RunUntil([this] { return WaitsForPlayer(); }, maxFrames, "the board waiting for the player");
   }
 
   void ClickAt(int x, int y, int button = 1) {
     game.MoveMouse(x, y);
-    game.Run(1);
+    Run(1);
     game.Click(button);
-    game.Run(1);
+    Run(1);
   }
   template <class T>
   void ClickOn(const T& image) {
@@ -137,28 +160,43 @@ class PuzzleGame {
   // came back to the player (a stall fails the test as well).
   bool PlayMove(const SolutionMove& move) {
     const BlockCell block = SolutionBlockCell(move.x, move.y, PuzzleScreen::kCols, PuzzleScreen::kRows);
-    const SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
+    SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
+    // A click on a bonus item fires it, so a half turn that would bring one under the
+    // pointer after its first quarter is made the other way round (it ends the same).
+    if (turns.turns == 2) {
+      const auto bonusAt = [this](int x, int y) {
+        const int kind = Board().GetKind(x, y);
+        return kind != 0 && kind != GridItem::kBlank && kind != GridItem::kPiece;
+      };
+      const bool firstWayFires =
+          turns.direction == 1 ? bonusAt(block.x + 1, block.y) : bonusAt(block.x, block.y + 1);
+      if (firstWayFires) turns.direction = 3 - turns.direction;
+    }
     game.MoveMouse(CellX(move.x), CellY(move.y));
-    game.Run(2);
+    Run(2);
     for (int i = 0; i < turns.turns; ++i) {
       game.Click(turns.direction);
-      game.Run(1);
-      if (!game.RunUntil([this] { return !Board().AnyTweenRunning(); }, 200, "a turn to end")) return false;
+      Run(1);
+      // As a player waits: a turn that makes a group wobbles it before the next click
+      // is taken (a click while pieces move is dropped).
+      if (!RunUntil([this] { return !Board().AnyTweenRunning() && !Board().IsMatchCheckPending(); }, 200,
+                    "a turn to end")) {
+        return false;
+      }
     }
     if (turns.fire) {
       game.Click(1);
-      game.Run(1);
+      Run(1);
     }
     game.MoveMouse(kOffBoardX, kOffBoardY);
-    return game.RunUntil([this] { return WaitsForPlayer() || Board().IsEmpty(); }, 1200,
-                         "the move to settle");
+    return RunUntil([this] { return WaitsForPlayer() || Board().IsEmpty(); }, 1200, "the move to settle");
   }
 
   // The whole stored solution of the puzzle on the board, through the pointer.
   bool PlaySolution(const std::vector<int32_t>& solution) {
     for (const SolutionMove& move : SolutionMovesFromInts(solution)) {
       if (!PlayMove(move)) return false;
-      game.Run(2);
+      Run(2);
     }
     return true;
   }
@@ -166,17 +204,17 @@ class PuzzleGame {
   // Holds S for one frame and runs the replay to its end.
   bool Replay(int maxFrames = 6000) {
     game.HoldKey(platform::kKeyS);
-    game.Run(1);
+    Run(1);
     game.ReleaseKey(platform::kKeyS);
     if (!screen->IsReplaying()) return false;
-    return game.RunUntil([this] { return !screen->IsReplaying(); }, maxFrames, "the replay to end");
+    return RunUntil([this] { return !screen->IsReplaying(); }, maxFrames, "the replay to end");
   }
 
   // Clicks preview k of the shown group and waits for the chosen puzzle to be playable.
   bool Choose(int k) {
     // A preview takes no click while a banner shows, so wait for the solved sequence.
-    if (!game.RunUntil([this] { return !Board().IsBannerBusy() && !Board().IsLevelingUp(); }, 600,
-                       "the banners to end")) {
+    if (!RunUntil([this] { return !Board().IsBannerBusy() && !Board().IsLevelingUp(); }, 600,
+                  "the banners to end")) {
       return false;
     }
     ClickOn(*screen->GetSolvedFrame(k));
@@ -185,10 +223,30 @@ class PuzzleGame {
 
   std::vector<int> BoardCodes() const { return Board().ToCodeArray(0); }
 
+ private:
+  void Pass();
+  int passes_ = 0;
+
+ public:
   wimsels_test::GameHarness game;
+  int drawEvery = 1;
   std::shared_ptr<wimsels_test::RecordingScreen> menu;
   std::shared_ptr<PuzzleScreen> screen;
 };
+
+inline void PuzzleGame::Pass() {
+  Framework& fw = game.Framework();
+  fw.WaitFrame();
+  fw.ClearScreen();
+  fw.InputStep();
+  const int steps = fw.TakeSteps();
+  for (int i = 0; i < steps; ++i) fw.UpdateStep();
+  fw.CountFrame();
+  if (++passes_ % drawEvery == 0) {
+    fw.DrawStep();
+    fw.FlipDisplay();
+  }
+}
 
 // The codes of a layout as the board reports them (without animation digits).
 inline std::vector<int> PlainCodes(const std::vector<std::string>& bottomRows) {
