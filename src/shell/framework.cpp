@@ -14,22 +14,14 @@
 #include "scene/effect_list.h"
 #include "scene/simple_image.h"
 #include "scene/static_image.h"
+#include "shell/curtain.h"
 #include "shell/screen.h"
+#include "shell/screen_stack.h"
 
 namespace {
 
 constexpr const char* kHandPicture = "../../Images/Hand.png";
 constexpr const char* kPausePicture = "../../Images/Frontdrops/Game_Paused.jpg";
-constexpr const char* kSlimePicture = "../../Images/Slime.png";
-
-// The curtain's resting places: slime1 to slime4.
-struct SlimePlace {
-  float x, y;
-  int depth;
-};
-constexpr SlimePlace kSlimePlaces[4] = {{250, 150, 100}, {670, 150, 110}, {260, 490, 120}, {680, 500, 130}};
-// The curtain is drawn while slime1 is above this line.
-constexpr int kSlimeGoneY = 900;
 
 }  // namespace
 
@@ -39,7 +31,7 @@ std::shared_ptr<Framework> Framework::Create(int runMode) {
   return framework;
 }
 
-Framework::Framework() : gameClock_(TimeCounter::Create(0, 0)) {}
+Framework::Framework() = default;
 
 Framework::~Framework() = default;
 
@@ -49,17 +41,10 @@ int Framework::AlreadyRunning(const std::string& lockPath) {
 
 void Framework::SetTitle(const std::string& text) { platform::SetWindowTitle(text); }
 
-void Framework::StartClock() { gameClock_->SetFrequency(1000.0f); }
-int Framework::GetClockTime() const { return gameClock_->GetTotal(); }
-int Framework::GetTime() const { return gameClock_->GetTotal(); }
-
-void Framework::SyncClockPause() {
-  if (paused_) {
-    gameClock_->SkipTicks();
-  } else {
-    gameClock_->CountUp();
-  }
-}
+void Framework::StartClock() { clock_.Start(); }
+int Framework::GetClockTime() const { return clock_.Time(); }
+int Framework::GetTime() const { return clock_.Time(); }
+void Framework::SyncClockPause() { clock_.Sync(); }
 
 void Framework::SetDriver(int driver) {
   if (driver == 1 || driver == 2) driver_ = driver;
@@ -124,7 +109,7 @@ void Framework::SetScreenMode(int mode) {
 void Framework::SetBlend(int mode) { platform::Gfx().SetBlend(mode); }
 
 void Framework::CreateLists() {
-  screens_ = Stack<Screen>::Create();
+  screens_ = ScreenStack::Create();
   effects_ = EffectList::Create();
 }
 
@@ -194,7 +179,7 @@ void Framework::InputStep() {
     systemPointerShown_ = show;
   }
   std::shared_ptr<Screen> top = Top();
-  if (!paused_ && (IsNull(curtainOutTween) || curtainOutTween->IsFinished())) top->Input();
+  if (!IsPaused() && (IsNull(curtainOutTween) || curtainOutTween->IsFinished())) top->Input();
 }
 
 int Framework::TakeSteps() {
@@ -205,7 +190,7 @@ int Framework::TakeSteps() {
 void Framework::UpdateStep() {
   if (exitRequested_) return;
   std::shared_ptr<Screen> top = Top();
-  if (!paused_) {
+  if (!IsPaused()) {
     top->Update();
     UpdateEffects();
   } else {
@@ -222,7 +207,7 @@ void Framework::CountFrame() { fps_.Frame(platform::Millisecs()); }
 
 void Framework::DrawStep() {
   if (exitRequested_) return;
-  if (paused_) {
+  if (IsPaused()) {
     if (pausePicture) pausePicture->Draw();
   } else {
     Top()->Draw();
@@ -240,37 +225,16 @@ bool Framework::KeepRunning() const {
   return !(escapeQuits_ && platform::In().KeyDown(platform::kKeyEscape));
 }
 
-void Framework::ChangeScreen(std::shared_ptr<Screen> screen) {
-  if (!screens_->IsEmpty()) screens_->Pop()->Leave();
-  Screen& started = *screen;
-  screens_->Push(std::move(screen));
-  started.Start();
-}
-
-void Framework::ReplaceScreen(std::shared_ptr<Screen> screen) {
-  screens_->Pop();
-  screens_->Push(std::move(screen));
-}
-
+void Framework::ChangeScreen(std::shared_ptr<Screen> screen) { screens_->Change(std::move(screen)); }
+void Framework::ReplaceScreen(std::shared_ptr<Screen> screen) { screens_->Replace(std::move(screen)); }
 void Framework::PushScreen(std::shared_ptr<Screen> screen, int start) {
-  if (!screens_->IsEmpty()) screens_->Peek()->Pause();
-  Screen& pushed = *screen;
-  screens_->Push(std::move(screen));
-  if (start) pushed.Start();
+  screens_->Push(std::move(screen), start);
 }
-
-void Framework::PopScreen() {
-  if (screens_->IsEmpty()) return;
-  screens_->Pop();
-  if (!screens_->IsEmpty()) screens_->Peek()->Resume();
-}
-
-std::shared_ptr<Screen> Framework::Top() const { return screens_->Peek(); }
-
+void Framework::PopScreen() { screens_->Pop(); }
+std::shared_ptr<Screen> Framework::Top() const { return screens_->Top(); }
 std::shared_ptr<Screen> Framework::TopScreen() const {
-  return IsNull(screens_) || screens_->IsEmpty() ? nullptr : screens_->Peek();
+  return IsNull(screens_) ? nullptr : screens_->TopOrNull();
 }
-
 int Framework::ScreenCount() const { return IsNull(screens_) ? 0 : screens_->Count(); }
 
 void Framework::AddEffect(std::shared_ptr<Effect> effect) { effects_->Add(std::move(effect)); }
@@ -279,31 +243,9 @@ std::shared_ptr<Effect> Framework::GetLastEffect() const { return effects_->GetL
 void Framework::UpdateEffects() { effects_->Update(); }
 int Framework::EffectCount() const { return IsNull(effects_) ? 0 : effects_->Count(); }
 
-void Framework::CreateSlimes() {
-  std::shared_ptr<platform::Image> picture = BaseImage::LoadImage(kSlimePicture, 0);
-  std::shared_ptr<StaticImage>* slimes[4] = {&slime1, &slime2, &slime3, &slime4};
-  for (int i = 0; i < 4; ++i) {
-    auto slime =
-        StaticImage::Create(picture, nullptr, kSlimePlaces[i].x, kSlimePlaces[i].y, kSlimePlaces[i].depth);
-    slime->SetBlend(platform::kBlendAlpha);
-    slime->SetCentreHandle(0);
-    slime->SetScale(0, 0);
-    *slimes[i] = slime;
-  }
-}
-
-void Framework::DrawSlimes() {
-  if (IsNull(slime1) || slime1->GetYInt() >= kSlimeGoneY) return;
-  for (const std::shared_ptr<StaticImage>& slime : {slime1, slime2, slime3, slime4}) slime->Draw();
-}
-
-void Framework::ResetSlimes() {
-  std::shared_ptr<StaticImage> slimes[4] = {slime1, slime2, slime3, slime4};
-  for (int i = 0; i < 4; ++i) {
-    slimes[i]->SetPosition(kSlimePlaces[i].x, kSlimePlaces[i].y);
-    slimes[i]->SetScale(0, 0);
-  }
-}
+void Framework::CreateSlimes() { Curtain::Create({&slime1, &slime2, &slime3, &slime4}); }
+void Framework::DrawSlimes() { Curtain::Draw({&slime1, &slime2, &slime3, &slime4}); }
+void Framework::ResetSlimes() { Curtain::Reset({&slime1, &slime2, &slime3, &slime4}); }
 
 void Framework::ResetCursor() {
   if (!IsNull(pointerEffect)) pointerEffect->Finish();

@@ -2,21 +2,23 @@
 #include <memory>
 #include <string>
 
-#include "foundation/stack.h"
 #include "shell/frame_pacer.h"
+#include "shell/pausable_clock.h"
 
 class Effect;
 class EffectList;
 class Screen;
+class ScreenStack;
 class SimpleImage;
 class StaticImage;
 class TimeCounter;
 
 // The application object, one for the whole run. It owns the graphics mode and frame
-// timing, the screen stack, the running effects, the game clock that stands still
-// while the game is paused, the pause state, the hand pointer, the game-paused
-// picture and the four slime sprites of the transition curtain. The main loop lives
-// in the main program, which calls the step operations in a fixed order.
+// timing, and parts with one job each: the screen stack, the running effects, the
+// game clock with the pause (it stands still while the game is paused), and the
+// curtain (the four slime sprites); besides them the hand pointer and the game-paused
+// picture. The main loop lives in the main program, which calls the step operations
+// in a fixed order.
 class Framework : public std::enable_shared_from_this<Framework> {
  public:
   static constexpr const char* kWindowTitle = "Wimsels 1.00";
@@ -47,7 +49,7 @@ class Framework : public std::enable_shared_from_this<Framework> {
   int GetTime() const;
   // Once per update step: the clock gains the real time only while not paused.
   void SyncClockPause();
-  const std::shared_ptr<TimeCounter>& GameClock() const { return gameClock_; }
+  const std::shared_ptr<TimeCounter>& GameClock() const { return clock_.Counter(); }
   int IsAlive() const { return 1; }
 
   // 1 "DirectX 7", 2 "OpenGL"; other values change nothing.
@@ -98,8 +100,8 @@ class Framework : public std::enable_shared_from_this<Framework> {
   // the rest of the pass neither updates nor draws, and the loop stops after it.
   void RequestExit() { exitRequested_ = 1; }
   int ExitRequested() const { return exitRequested_; }
-  void SetPaused(int flag) { paused_ = flag; }
-  int IsPaused() const { return paused_; }
+  void SetPaused(int flag) { clock_.SetPaused(flag); }
+  int IsPaused() const { return clock_.IsPaused(); }
   void SetNoAutoPause(int flag) { noAutoPause_ = flag; }
   int GetNoAutoPause() const { return noAutoPause_; }
 
@@ -138,11 +140,10 @@ class Framework : public std::enable_shared_from_this<Framework> {
   int runMode_ = 1;
   int escapeQuits_ = 1;
   int exitRequested_ = 0;
-  int paused_ = 0;
   int noAutoPause_ = 0;
   int showSystemPointer_ = 0;
   int systemPointerShown_ = -1;  // what the platform was last told
-  std::shared_ptr<TimeCounter> gameClock_;
+  PausableClock clock_;
   int driver_ = 1;
   int width_ = 0, height_ = 0, depth_ = 0, screenMode_ = 1, hertz_ = 60;
   bool graphicsOpen_ = false;
@@ -150,6 +151,6 @@ class Framework : public std::enable_shared_from_this<Framework> {
   FramePacer pacer_;
   FpsCounter fps_;
   int stepsThisPass_ = 0;
-  std::shared_ptr<Stack<Screen>> screens_;
+  std::shared_ptr<ScreenStack> screens_;
   std::shared_ptr<EffectList> effects_;
 };
