@@ -40,7 +40,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # GCC-only warning options in the compile commands mean nothing to clang.
 printf '%s\0' "${keep[@]}" |
-  xargs -0 -P "$(nproc)" -n 2 "$tidy" -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option \
+  xargs -0 -P "$(nproc)" -n 1 "$tidy" -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option \
     >"$log" 2>/dev/null || true
 
 findings=$(grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error):' "$log" | sed "s|^$(pwd)/||" | sort -u || true)
