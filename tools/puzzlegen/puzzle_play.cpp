@@ -49,9 +49,34 @@ std::vector<int> MoveRecord7(const BoardModel& before, const PuzzleMove& move) {
   return {move.x, move.y, from.x, from.y, to.x, to.y, 0};
 }
 
+namespace {
+
+// A click turns the block only when the pointer's cell (the block's top-left cell) holds
+// nothing the click would fire instead: a bonus item, or a piece while a colour pick waits.
+bool ClickTurns(const BoardModel& model, const CellGrid& cells, int x, int y) {
+  const Cell& cell = cells.At(x, y);
+  if (ItemKind::IsBonusItem(cell.kind)) return false;
+  return !(cell.IsPiece() && model.IsColourPickArmed());
+}
+
+}  // namespace
+
 bool PlayAsPlayer(BoardModel& model, const PuzzleMove& move) {
   if (move.fire) return model.Fire(move.x, move.y).accepted;
-  return model.Turn(move.x, move.y, move.direction, move.turns).accepted;
+  if (!ClickTurns(model, model.Cells(), move.x, move.y)) return false;
+  int direction = move.direction;
+  if (move.turns == 2) {
+    // The second click meets what the first quarter turn brought under the pointer; a
+    // player turns the other way round when that would fire (the half turn ends the same).
+    auto secondClickTurns = [&](int d) {
+      CellGrid quarter = model.Cells();
+      RotateRules::Rotate(quarter, move.x, move.y, d);
+      return ClickTurns(model, quarter, move.x, move.y);
+    };
+    if (!secondClickTurns(direction)) direction = 3 - direction;
+    if (!secondClickTurns(direction)) return false;
+  }
+  return model.Turn(move.x, move.y, direction, move.turns).accepted;
 }
 
 bool MoveOfRecord(const std::vector<int>& r, PuzzleMove& move, std::string& why) {

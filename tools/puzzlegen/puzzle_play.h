@@ -29,7 +29,8 @@ std::vector<int> MoveRecord7(const BoardModel& before, const PuzzleMove& move);
 
 // What a player can do: the move is made as the player's input makes it, and it counts
 // only when it does something (a turn that makes no group is turned back, a click on
-// anything but a bonus item or a waiting pick fires nothing).
+// anything but a bonus item or a waiting pick fires nothing). A turn is clicked on the
+// block's top-left cell, so it cannot be made while that cell holds what a click fires.
 bool PlayAsPlayer(BoardModel& model, const PuzzleMove& move);
 
 // The record as the solution replay reads it: the cursor block of (x, y), the turns the

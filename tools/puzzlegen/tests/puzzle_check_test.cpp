@@ -41,6 +41,8 @@ TEST(PuzzleCheckTest, WhatThePuzzlesMustHold) {
        {1, 7, 1, 7, 1, 7, 1},
        "move 1: a player cannot make it"},
       {"a fire at a blank", Layout({"#......."}), {0, 7, 0, 7, 0, 7, 1}, "move 1: a player cannot make it"},
+      {"a turn clicked on a bonus item fires it instead", Layout({"*.g.....", "rgrr...."}), kTurn,
+       "move 1: a player cannot make it"},
       {"leftovers", Layout({"g.......", "rgrr...."}), kTurn, "the board is not empty at the end"},
       {"a group at the start", Layout({"g.g.....", "rrrg...."}), kTurn, "the start holds a group"},
       {"a piece in the air", Layout({"g.g.g...", "rgrr...."}), kTurn, "the start is not settled"},
