@@ -33,6 +33,8 @@ TEST(PuzzleScreen, AVisitShowsGoThenHandsTheFirstPuzzleToThePlayer) {
   EXPECT_EQ(p.screen->GetGroupNumber(2)->GetLines(0), "2");
   EXPECT_EQ(p.screen->GetPreview(2)->CountEmptyCells(), 64 - 6);  // "rr.rgg.g"
   EXPECT_EQ(p.screen->GetLock()->IsVisible(), 1);
+  p.ClickOn(*p.screen->GetLeftArrow());
+  EXPECT_EQ(p.Ann()->GetPuzzleGroup(), 1);
 }
 
 TEST(PuzzleScreen, SolvingByThePointerMarksThePuzzleAndShowsTheSolvedSequence) {
@@ -196,6 +198,51 @@ TEST(PuzzleScreen, KeysDoNothingWhileTheShownGroupIsNotThePuzzlesGroup) {
   ASSERT_TRUE(p.Choose(1));
   EXPECT_TRUE(p.Replay());
   EXPECT_EQ(p.Board().IsEmpty(), 1);
+}
+
+TEST(PuzzleScreen, TheNextVisitStartsTheShownGroupsFirstPuzzle) {
+  PuzzleGame p(puzzle_test::Options(puzzle_test::TwelvePuzzles()));
+  for (int level = 1; level <= 3; ++level) p.Ann()->SetPuzzleDone(level, 1);
+  ASSERT_TRUE(p.ReadyToPlay());
+  p.screen->RefreshPreviews();
+  ASSERT_TRUE(p.Choose(2));
+  p.ClickOn(*p.screen->GetRightArrow());
+  ASSERT_EQ(p.Ann()->GetPuzzleGroup(), 2);
+  // The board keeps puzzle 2 while group 2 is shown...
+  EXPECT_EQ(p.BoardCodes(), puzzle_test::PlainCodes(puzzle_test::TwoTurns().rows));
+  EXPECT_EQ(p.Ann()->GetPuzzleLevel(), 2);
+  // ...and the next visit moves to the group's first puzzle, 5.
+  p.screen->Reset();
+  p.screen->NewSession();
+  ASSERT_TRUE(p.ReadyToPlay());
+  EXPECT_EQ(p.Ann()->GetPuzzleLevel(), 5);
+  EXPECT_EQ(p.BoardCodes(), puzzle_test::PlainCodes(puzzle_test::OneTurn().rows));
+}
+
+TEST(PuzzleScreen, TheLastOfThirtyGroupsShowsNoNextNumberAndTheArrowStays) {
+  std::vector<puzzle_test::FixturePuzzle> puzzles;
+  for (int i = 0; i < 10; ++i) {
+    for (const auto& puzzle : puzzle_test::TwelvePuzzles()) puzzles.push_back(puzzle);
+  }
+  auto options = puzzle_test::Options(puzzles);
+  auto install = options.customise;
+  options.customise = [install](DataSet& set) {
+    install(set);
+    Player& ann = *set.GetProfiles()->GetPlayer(0);
+    ann.SetPuzzleGroup(30);
+    ann.SetPuzzleLevel(117);
+    for (int level = 117; level <= 120; ++level) ann.SetPuzzleDone(level, 1);
+  };
+  PuzzleGame p(options);
+  ASSERT_TRUE(p.ReadyToPlay());
+  EXPECT_EQ(p.screen->GetGroupNumber(0)->GetLines(0), "29");
+  EXPECT_EQ(p.screen->GetGroupNumber(1)->GetLines(0), "30");
+  EXPECT_EQ(p.screen->GetGroupNumber(2)->GetLines(0), "");
+  EXPECT_EQ(p.screen->GetLock()->IsVisible(), 0);
+  p.ClickOn(*p.screen->GetRightArrow());
+  EXPECT_EQ(p.Ann()->GetPuzzleGroup(), 30);
+  p.ClickOn(*p.screen->GetLeftArrow());
+  EXPECT_EQ(p.Ann()->GetPuzzleGroup(), 29);
 }
 
 TEST(PuzzleScreen, StoredProgressPastTheLoadedPuzzlesIsClamped) {
