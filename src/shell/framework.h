@@ -119,6 +119,8 @@ class Framework : public std::enable_shared_from_this<Framework> {
   std::shared_ptr<Effect> GetLastEffect() const;
   void UpdateEffects();
   int EffectCount() const;
+  // The list itself, for checks that look at what the running effects act on.
+  const std::shared_ptr<EffectList>& GetEffects() const { return effects_; }
 
   void CreateSlimes();
   void DrawSlimes();
