@@ -5,6 +5,7 @@
 #include "board/click_board.h"
 #include "foundation/audio_clip.h"
 #include "modes/backdrop.h"
+#include "modes/game_screen_parts.h"
 #include "modes/hint_arrow.h"
 #include "modes/level_mode_screen.h"
 #include "panels/continue_panel.h"
@@ -68,19 +69,7 @@ class LevelModeLayout {
   }};
 
   static std::shared_ptr<StaticImage> Picture(const std::string& name, float x, float y, int depth) {
-    auto image = StaticImage::Create(BaseImage::LoadImage(name), nullptr, x, y, depth);
-    image->SetBlend(platform::kBlendAlpha);
-    return image;
-  }
-  static std::shared_ptr<StaticImage> BankPicture(GameData& data, int index, float x, float y, int depth) {
-    auto image = StaticImage::Create(data.GetImage(index), nullptr, x, y, depth);
-    image->SetBlend(platform::kBlendAlpha);
-    return image;
-  }
-  static std::shared_ptr<TiledStaticImage> BankTiles(GameData& data, int index, float x, float y, int depth) {
-    auto image = TiledStaticImage::Create(data.GetImage(index), nullptr, x, y, depth);
-    image->SetBlend(platform::kBlendAlpha);
-    return image;
+    return LoadPicture(name, x, y, depth);
   }
   static std::shared_ptr<BitmapText> Text(const BitmapFont& font, int spacing, float x, float y, int depth,
                                           float scale) {

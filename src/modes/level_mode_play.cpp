@@ -6,6 +6,7 @@
 #include "board/click_board.h"
 #include "data/game_stats.h"
 #include "foundation/audio_clip.h"
+#include "modes/game_screen_parts.h"
 #include "modes/hint_arrow.h"
 #include "modes/level_mode_screen.h"
 #include "panels/continue_panel.h"
@@ -20,16 +21,6 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 
-namespace {
-
-constexpr int kHoverSteps = 25, kHoverEase = 29;
-
-void ScaleTo(Framework& fw, const std::shared_ptr<Drawable>& target, float scale, const EaseParams& params) {
-  fw.AddEffect(ScaleToTween::Create(target, scale, scale, kHoverSteps, kHoverEase, params));
-}
-
-}  // namespace
-
 void LevelModeScreen::NoteMove() {
   lastMoveTime_ = Now();
   autoHintRequest_ = 0;
@@ -38,15 +29,8 @@ void LevelModeScreen::NoteMove() {
 void LevelModeScreen::EndHint() { hint_->End(); }
 
 void LevelModeScreen::Input() {
-  // While a panel is ready, or covered by a child of its own, the frame is the panels'.
-  if (panels_->AnyPanelReady() || panels_->AnyPanelCovered()) {
-    panels_->UpdatePanels();
-    return;
-  }
-  // A result is set as its panel starts to close; at most one is handled per frame.
-  // A panel still opening or closing takes no input and keeps the game from taking it.
-  if (!HandlePanelResults() && !panels_->AnyPanelVisible()) OwnInput();
-  platform::In().FlushMouse();
+  StepGameInput(
+      *panels_, [this] { return HandlePanelResults(); }, [this] { OwnInput(); });
 }
 
 bool LevelModeScreen::HandlePanelResults() {
@@ -127,19 +111,6 @@ bool LevelModeScreen::HandlePanelResults() {
   return false;
 }
 
-void LevelModeScreen::HoverButton(const std::shared_ptr<StaticImage>& button,
-                                  const std::shared_ptr<StaticImage>& label, bool grow) {
-  auto fw = Fw();
-  if (grow) {
-    hoverSound_->Play();
-    ScaleTo(*fw, label, 1.1f, {100, 50});
-    ScaleTo(*fw, button, 1.2f, {100, 50});
-  } else {
-    ScaleTo(*fw, label, 1.0f, {100, 50});
-    ScaleTo(*fw, button, 1.0f, {100, 50});
-  }
-}
-
 void LevelModeScreen::OwnInput() {
   const int mx = platform::In().MouseX(), my = platform::In().MouseY();
   if ((hintButton_->ClickedAt(mx, my) || autoHintRequest_) && board_->IsPlaying()) {
@@ -161,10 +132,7 @@ void LevelModeScreen::OwnInput() {
     NoteMove();
     return;
   }
-  if (hintButton_->MouseEntered(mx, my)) return HoverButton(hintButton_, hintLabel_, true);
-  if (hintButton_->MouseLeft(mx, my)) return HoverButton(hintButton_, hintLabel_, false);
-  if (menuButton_->MouseEntered(mx, my)) return HoverButton(menuButton_, menuLabel_, true);
-  if (IsInputEnabled() && menuButton_->MouseLeft(mx, my)) return HoverButton(menuButton_, menuLabel_, false);
+  if (HoverSideButtons(*Fw(), *hoverSound_, Buttons(), mx, my, IsInputEnabled())) return;
   if (board_->IsPlaying() && !board_->IsBannerBusy()) PlayStep();
   if (bonus_->IsPlaying() && !bonus_->IsBannerBusy()) BonusStep();
   if (board_->IsLevelingUp()) LevelUpStep();
@@ -184,17 +152,7 @@ void LevelModeScreen::Hint() {
   if (MovePending() || board_->IsCascadePending()) return;
   auto move = RandomCombo();
   if (!move) return;
-  if (playState_ == 1 && !autoHintRequest_) {
-    GameStats& stats = *board_->GetStats();
-    const int cost = board_->GetLevel() * rules_.hintPointsPerLevel;
-    stats.AddHintPenalty(rules_.hintPops);
-    stats.SetBarPending(stats.GetBarPending() - rules_.hintPops);
-    board_->ScorePopup("-" + std::to_string(cost), 90, 400, 0, 70, 180);
-    stats.SetTotalScore(std::max(0, stats.GetTotalScore() - cost));
-    // Setting the shown score also empties the count-up pool, so the display never
-    // runs past the real score.
-    stats.SetDisplayedScore(stats.GetTotalScore());
-  }
+  if (playState_ == 1 && !autoHintRequest_) ChargeHint(*board_, rules_);
   hint_->Show(*board_, *move, rules_.hintFadeDelayMs);
   hintSound_->Play();
 }

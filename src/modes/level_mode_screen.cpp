@@ -12,7 +12,9 @@
 #include "foundation/audio_clip.h"
 #include "foundation/string_utils.h"
 #include "modes/backdrop.h"
+#include "modes/game_screen_parts.h"
 #include "modes/hint_arrow.h"
+#include "modes/saved_board.h"
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
@@ -35,7 +37,6 @@
 namespace {
 
 constexpr int kBoardX = 285, kBoardY = 60, kBoardSize = 480, kCell = 60, kCells = 8;
-constexpr int kHoverSteps = 25, kHoverEase = 29;
 
 }  // namespace
 
@@ -106,19 +107,13 @@ void LevelModeScreen::DimOut() { panels_->DimOut(); }
 void LevelModeScreen::SetDimAlpha(float alpha) { panels_->SetDimAlpha(alpha); }
 bool LevelModeScreen::IsDimmed() const { return panels_->IsDimmed(); }
 
-void LevelModeScreen::ResetButtonScales() {
-  auto fw = Fw();
-  for (const auto& image : {hintLabel_, hintButton_, menuLabel_, menuButton_}) {
-    fw->AddEffect(ScaleToTween::Create(image, 1.0f, 1.0f, kHoverSteps, kHoverEase, {0, 0}));
-  }
-}
+void LevelModeScreen::ResetButtonScales() { ResetSideButtonScales(*Fw(), Buttons()); }
+
+SideButtons LevelModeScreen::Buttons() const { return {hintButton_, hintLabel_, menuButton_, menuLabel_}; }
 
 void LevelModeScreen::HideCursors() { board_->SetCursorAVisible(0); }
 
-void LevelModeScreen::CursorToPointer() {
-  board_->SetCursorAVisible(1);
-  if (board_->MouseInside()) board_->MoveCursorA(board_->MouseCol(), board_->MouseRow());
-}
+void LevelModeScreen::CursorToPointer() { ShowCursorAtPointer(*board_); }
 
 std::shared_ptr<Player> LevelModeScreen::CurrentPlayer() const {
   return gameData_->profiles->GetPlayer(gameData_->options->GetLastPlayerIndex());
@@ -196,11 +191,7 @@ void LevelModeScreen::StartGame(int fresh) {
     RemoveStartMatches(rules_.freshStartPasses);
     LimitCombos(rules_.comboLimit);
   } else {
-    auto saved = CurrentSavedGame();
-    board_->RestoreGame(saved->GetGrid(), saved->GetScore(), saved->GetLevel(), saved->GetTimer(),
-                        saved->GetScrambles(), saved->GetJeltsPopped(), saved->GetTotalJeltsPopped(),
-                        saved->GetTotalJeltsLockPopped(), saved->GetJeltHintPenalty(),
-                        saved->GetBestComboSize(), saved->GetBestCascadeSize(), saved->GetTotalPlayTime());
+    RestoreSavedGame(*board_, *CurrentSavedGame());
     if (FindAllMatches() > 0) {
       board_->SetResolvePending(1);
     } else {
@@ -222,19 +213,7 @@ void LevelModeScreen::PlayAgain() {
 }
 
 void LevelModeScreen::SaveGame() {
-  auto saved = SavedGame::Create();
-  saved->SetGrid(board_->ToCodeArray(1));
-  saved->SetScore(board_->GetTotalScore());
-  saved->SetLevel(board_->GetLevel());
-  saved->SetTimer(board_->GetTimerValue());
-  saved->SetScrambles(board_->GetScramblesLeft());
-  saved->SetJeltsPopped(board_->GetLastJeltsPoppedArray());
-  saved->SetTotalJeltsPopped(board_->GetTotalJeltsPoppedArray());
-  saved->SetTotalJeltsLockPopped(board_->GetTotalJeltsUnlockPopped());
-  saved->SetJeltHintPenalty(board_->GetHintPenalty());
-  saved->SetBestComboSize(board_->GetBestComboSize());
-  saved->SetBestCascadeSize(board_->GetBestCascadeSize());
-  saved->SetTotalPlayTime(board_->GetPlayTime());
+  auto saved = MakeSavedGame(*board_);
   auto player = CurrentPlayer();
   const bool speed = timeMode_ == 2;
   if (rules_.highScoreMode == 1) {
@@ -246,13 +225,7 @@ void LevelModeScreen::SaveGame() {
 
 void LevelModeScreen::ClearSavedGame() { CurrentSavedGame()->Clear(); }
 
-void LevelModeScreen::GoBack() {
-  transition_->SetScreens(shared_from_this(), nullptr);
-  transition_->SetAllFlags(0);
-  transition_->SetPopFlag(1);
-  transition_->StartSlimesIn();
-  Fw()->ReplaceScreen(transition_);
-}
+void LevelModeScreen::GoBack() { LeaveThroughTransition(*Fw(), transition_, shared_from_this()); }
 
 void LevelModeScreen::StepCountdown() {
   if (playState_ != 1 || timeMode_ != 2) return;
@@ -294,22 +267,12 @@ void LevelModeScreen::UpdateTexts() {
 void LevelModeScreen::Update() {
   board_->Update();
   bonus_->Update();
-  auto fw = Fw();
-  if (fw->pointerEffect) {
-    if (board_->MouseInside() && board_->IsPlaying()) {
-      fw->pointerEffect->Start();
-    } else {
-      fw->pointerEffect->Stop();
-    }
-  }
+  StepPointerEffect(*Fw(), *board_);
   StepCountdown();
   if (Now() - lastMoveTime_ > rules_.autoHintMs && board_->GetLevel() < rules_.autoHintBelowLevel)
     autoHintRequest_ = 1;
   panels_->UpdatePanelStates();
-  if (!MovePending() && !board_->WasItemFired() && !board_->AnyItemDead() && !board_->WasPopped() &&
-      !board_->IsCascadePending() && !board_->AnyTweenRunning() && !board_->IsBannerBusy() &&
-      board_->IsPlaying())
-    SaveGame();
+  if (!MovePending() && IsBoardAtRest(*board_)) SaveGame();
   UpdateTexts();
   if (hint_->StepEnd()) {
     board_->MarkAll(0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/rules/move_combo.h"
+#include "modes/game_screen_parts.h"
 #include "modes/mode_rules.h"
 #include "shell/screen.h"
 
@@ -143,8 +144,7 @@ class LevelModeScreen : public Screen, public std::enable_shared_from_this<Level
   void StartScramble();
   void ShowScrambleStars();
   void FadeScrambleStar();
-  void HoverButton(const std::shared_ptr<StaticImage>& button, const std::shared_ptr<StaticImage>& label,
-                   bool grow);
+  SideButtons Buttons() const;
   void StepCountdown();
   void UpdateTexts();
   void TallyStep(Board& bannerBoard, int& stage);

@@ -10,6 +10,7 @@
 #include "data/profiles.h"
 #include "foundation/audio_clip.h"
 #include "foundation/string_utils.h"
+#include "modes/game_screen_parts.h"
 #include "modes/level_mode_screen.h"
 #include "panels/panel_host.h"
 #include "panels/results_panel.h"
@@ -261,13 +262,8 @@ void LevelModeScreen::StartScramble() {
 
 void LevelModeScreen::ScrambleStep() {
   const int now = Now();
-  if (scrambleStage_ == 0) {
-    if (now - lastRecolourTime_ <= rules_.recolourSpacingMs) return;
-    board_->RecolourAll();
-    lastRecolourTime_ = now;
-    if (++recolourCount_ >= rules_.recolourCount) scrambleStage_ = 1;
-    return;
-  }
+  if (scrambleStage_ == 0)
+    return StepRecolour(*board_, rules_, now, scrambleStage_, lastRecolourTime_, recolourCount_);
   scrambleSound_->Halt();
   RemoveStartMatches(rules_.scramblePasses);
   LimitCombos(rules_.comboLimit);

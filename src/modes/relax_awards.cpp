@@ -5,6 +5,7 @@
 #include "data/player.h"
 #include "data/profiles.h"
 #include "foundation/audio_clip.h"
+#include "modes/game_screen_parts.h"
 #include "modes/relax_screen.h"
 #include "scene/property_tweens.h"
 #include "scene/static_image.h"
@@ -40,13 +41,8 @@ void RelaxScreen::SequenceStep() {
 
 void RelaxScreen::ScrambleStep() {
   const int now = Now();
-  if (scrambleStage_ == 0) {
-    if (now - lastRecolourTime_ <= rules_.recolourSpacingMs) return;
-    board_->RecolourAll();
-    lastRecolourTime_ = now;
-    if (++recolourCount_ >= rules_.recolourCount) scrambleStage_ = 1;
-    return;
-  }
+  if (scrambleStage_ == 0)
+    return StepRecolour(*board_, rules_, now, scrambleStage_, lastRecolourTime_, recolourCount_);
   scrambleSound_->Halt();
   board_->RemoveStartMatches();
   board_->RemoveStartMatches();

@@ -2,6 +2,7 @@
 // and panels.
 #include "board/rotate_board.h"
 #include "modes/backdrop.h"
+#include "modes/game_screen_parts.h"
 #include "modes/hint_arrow.h"
 #include "modes/relax_screen.h"
 #include "panels/game_menu_panel.h"
@@ -22,21 +23,7 @@
 namespace {
 
 std::shared_ptr<StaticImage> Picture(const std::string& name, float x, float y, int depth) {
-  auto image = StaticImage::Create(BaseImage::LoadImage("../../Images/" + name), nullptr, x, y, depth);
-  image->SetBlend(platform::kBlendAlpha);
-  return image;
-}
-
-std::shared_ptr<StaticImage> BankPicture(GameData& data, int index, float x, float y, int depth) {
-  auto image = StaticImage::Create(data.GetImage(index), nullptr, x, y, depth);
-  image->SetBlend(platform::kBlendAlpha);
-  return image;
-}
-
-std::shared_ptr<TiledStaticImage> BankTiles(GameData& data, int index, float x, float y, int depth) {
-  auto image = TiledStaticImage::Create(data.GetImage(index), nullptr, x, y, depth);
-  image->SetBlend(platform::kBlendAlpha);
-  return image;
+  return LoadPicture("../../Images/" + name, x, y, depth);
 }
 
 }  // namespace

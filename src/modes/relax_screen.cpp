@@ -12,7 +12,9 @@
 #include "foundation/audio_clip.h"
 #include "foundation/string_utils.h"
 #include "modes/backdrop.h"
+#include "modes/game_screen_parts.h"
 #include "modes/hint_arrow.h"
+#include "modes/saved_board.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
 #include "panels/how_to_play_panel.h"
@@ -32,7 +34,6 @@
 namespace {
 
 constexpr int kBoardX = 285, kBoardY = 60, kBoardSize = 480, kCell = 60, kCells = 8;
-constexpr int kHoverSteps = 25, kHoverEase = 29;
 
 }  // namespace
 
@@ -96,17 +97,11 @@ void RelaxScreen::DimIn() { panels_->DimIn(); }
 void RelaxScreen::DimOut() { panels_->DimOut(); }
 void RelaxScreen::SetDimAlpha(float alpha) { panels_->SetDimAlpha(alpha); }
 
-void RelaxScreen::ResetButtonScales() {
-  auto fw = Fw();
-  for (const auto& image : {hintLabel_, hintButton_, menuLabel_, menuButton_}) {
-    fw->AddEffect(ScaleToTween::Create(image, 1.0f, 1.0f, kHoverSteps, kHoverEase, {0, 0}));
-  }
-}
+void RelaxScreen::ResetButtonScales() { ResetSideButtonScales(*Fw(), Buttons()); }
 
-void RelaxScreen::CursorToPointer() {
-  board_->SetCursorAVisible(1);
-  if (board_->MouseInside()) board_->MoveCursorA(board_->MouseCol(), board_->MouseRow());
-}
+SideButtons RelaxScreen::Buttons() const { return {hintButton_, hintLabel_, menuButton_, menuLabel_}; }
+
+void RelaxScreen::CursorToPointer() { ShowCursorAtPointer(*board_); }
 
 void RelaxScreen::BeginPlay() {
   board_->SetCursorAVisible(0);
@@ -152,11 +147,7 @@ void RelaxScreen::StartGame(int fresh) {
     board_->RemoveStartMatches();
     board_->LimitCombos(rules_.comboLimit);
   } else {
-    auto saved = CurrentPlayer()->GetRelaxGame();
-    board_->RestoreGame(saved->GetGrid(), saved->GetScore(), saved->GetLevel(), saved->GetTimer(),
-                        saved->GetScrambles(), saved->GetJeltsPopped(), saved->GetTotalJeltsPopped(),
-                        saved->GetTotalJeltsLockPopped(), saved->GetJeltHintPenalty(),
-                        saved->GetBestComboSize(), saved->GetBestCascadeSize(), saved->GetTotalPlayTime());
+    RestoreSavedGame(*board_, *CurrentPlayer()->GetRelaxGame());
     if (board_->FindMatches(board_->AllCells(), 0) > 0) {
       board_->SetResolvePending(1);
     } else {
@@ -175,19 +166,7 @@ void RelaxScreen::RestartGame() {
 }
 
 void RelaxScreen::SaveGame() {
-  auto saved = SavedGame::Create();
-  saved->SetGrid(board_->ToCodeArray(1));
-  saved->SetScore(board_->GetTotalScore());
-  saved->SetLevel(board_->GetLevel());
-  saved->SetTimer(board_->GetTimerValue());
-  saved->SetScrambles(board_->GetScramblesLeft());
-  saved->SetJeltsPopped(board_->GetLastJeltsPoppedArray());
-  saved->SetTotalJeltsPopped(board_->GetTotalJeltsPoppedArray());
-  saved->SetTotalJeltsLockPopped(board_->GetTotalJeltsUnlockPopped());
-  saved->SetJeltHintPenalty(board_->GetHintPenalty());
-  saved->SetBestComboSize(board_->GetBestComboSize());
-  saved->SetBestCascadeSize(board_->GetBestCascadeSize());
-  saved->SetTotalPlayTime(board_->GetPlayTime());
+  auto saved = MakeSavedGame(*board_);
   CurrentPlayer()->SetRelaxGame(saved);
 }
 
@@ -197,24 +176,11 @@ void RelaxScreen::ClearSavedGame() {
   player->GetRelaxGame()->Clear();
 }
 
-void RelaxScreen::GoBack() {
-  transition_->SetScreens(shared_from_this(), nullptr);
-  transition_->SetAllFlags(0);
-  transition_->SetPopFlag(1);
-  transition_->StartSlimesIn();
-  Fw()->ReplaceScreen(transition_);
-}
+void RelaxScreen::GoBack() { LeaveThroughTransition(*Fw(), transition_, shared_from_this()); }
 
 void RelaxScreen::Input() {
-  // While a panel is ready, or covered by a child of its own, the frame is the panels'.
-  if (panels_->AnyPanelReady() || panels_->AnyPanelCovered()) {
-    panels_->UpdatePanels();
-    return;
-  }
-  // A result is set as its panel starts to close; at most one is handled per frame.
-  // A panel still opening or closing takes no input and keeps the game from taking it.
-  if (!HandlePanelResults() && !panels_->AnyPanelVisible()) OwnInput();
-  platform::In().FlushMouse();
+  StepGameInput(
+      *panels_, [this] { return HandlePanelResults(); }, [this] { OwnInput(); });
 }
 
 bool RelaxScreen::HandlePanelResults() {
@@ -262,16 +228,6 @@ bool RelaxScreen::HandlePanelResults() {
   return false;
 }
 
-void RelaxScreen::HoverButton(const std::shared_ptr<StaticImage>& button,
-                              const std::shared_ptr<StaticImage>& label, bool grow) {
-  auto fw = Fw();
-  if (grow) hoverSound_->Play();
-  fw->AddEffect(ScaleToTween::Create(label, grow ? 1.1f : 1.0f, grow ? 1.1f : 1.0f, kHoverSteps, kHoverEase,
-                                     {100, 50}));
-  fw->AddEffect(ScaleToTween::Create(button, grow ? 1.2f : 1.0f, grow ? 1.2f : 1.0f, kHoverSteps, kHoverEase,
-                                     {100, 50}));
-}
-
 void RelaxScreen::OwnInput() {
   const int mx = platform::In().MouseX(), my = platform::In().MouseY();
   if (hintButton_->ClickedAt(mx, my) && board_->IsPlaying()) return Hint();
@@ -286,10 +242,7 @@ void RelaxScreen::OwnInput() {
     clickSound_->Play();
     return;
   }
-  if (hintButton_->MouseEntered(mx, my)) return HoverButton(hintButton_, hintLabel_, true);
-  if (hintButton_->MouseLeft(mx, my)) return HoverButton(hintButton_, hintLabel_, false);
-  if (menuButton_->MouseEntered(mx, my)) return HoverButton(menuButton_, menuLabel_, true);
-  if (IsInputEnabled() && menuButton_->MouseLeft(mx, my)) return HoverButton(menuButton_, menuLabel_, false);
+  if (HoverSideButtons(*Fw(), *hoverSound_, Buttons(), mx, my, IsInputEnabled())) return;
   if (board_->IsPlaying() && !board_->IsBannerBusy()) {
     PlayStep();
   } else if (board_->IsLevelingUp()) {
@@ -307,14 +260,7 @@ void RelaxScreen::Hint() {
   if (board_->WasRotated() || board_->IsCascadePending()) return;
   auto move = board_->GetRandomCombo();
   if (!move) return;
-  GameStats& stats = *board_->GetStats();
-  const int cost = board_->GetLevel() * rules_.hintPointsPerLevel;
-  stats.AddHintPenalty(rules_.hintPops);
-  stats.SetBarPending(stats.GetBarPending() - rules_.hintPops);
-  board_->ScorePopup("-" + std::to_string(cost), 90, 400, 0, 70, 180);
-  stats.SetTotalScore(std::max(0, stats.GetTotalScore() - cost));
-  // The shown score jumps to the new total and the count-up pool empties with it.
-  stats.SetDisplayedScore(stats.GetTotalScore());
+  ChargeHint(*board_, rules_);
   hint_->Show(*board_, *move, rules_.hintFadeDelayMs);
   hintSound_->Play();
 }
@@ -349,19 +295,9 @@ void RelaxScreen::PlayStep() {
 
 void RelaxScreen::Update() {
   board_->Update();
-  auto fw = Fw();
-  if (fw->pointerEffect) {
-    if (board_->MouseInside() && board_->IsPlaying()) {
-      fw->pointerEffect->Start();
-    } else {
-      fw->pointerEffect->Stop();
-    }
-  }
+  StepPointerEffect(*Fw(), *board_);
   panels_->UpdatePanelStates();
-  if (!board_->WasRotated() && !board_->WasItemFired() && !board_->AnyItemDead() && !board_->WasPopped() &&
-      !board_->IsCascadePending() && !board_->AnyTweenRunning() && !board_->IsBannerBusy() &&
-      board_->IsPlaying())
-    SaveGame();
+  if (!board_->WasRotated() && IsBoardAtRest(*board_)) SaveGame();
   scoreText_->Clear();
   scoreText_->SetText(FormatThousands(board_->StepDisplayedScore(), true));
   scoreText_->CentreLine();

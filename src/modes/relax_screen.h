@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "modes/game_screen_parts.h"
 #include "modes/mode_rules.h"
 #include "shell/screen.h"
 
@@ -92,8 +93,7 @@ class RelaxScreen : public Screen, public std::enable_shared_from_this<RelaxScre
   void BeginPlay();
   bool HandlePanelResults();
   void OwnInput();
-  void HoverButton(const std::shared_ptr<StaticImage>& button, const std::shared_ptr<StaticImage>& label,
-                   bool grow);
+  SideButtons Buttons() const;
   void Hint();
   void PlayStep();
   void SequenceStep();
