@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/embedded.h"
 #include "foundation/asset_manifest.h"
+#include "platform/embedded.h"
 
 // Laid out by the generated assembler file of wimsels_assets: one (begin, end) pair per
 // manifest entry, in manifest order.

@@ -1,5 +1,6 @@
 #include "shell/transition_screen.h"
 
+#include "foundation/asset_manifest.h"
 #include "foundation/audio_clip.h"
 #include "foundation/is_null.h"
 #include "platform/error.h"
@@ -7,7 +8,6 @@
 #include "scene/move_tweens.h"
 #include "scene/property_tweens.h"
 #include "scene/static_image.h"
-#include "foundation/asset_manifest.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/asset_manifest.h"
 #include "platform/embedded.h"
 #include "platform/pixmap.h"
-#include "foundation/asset_manifest.h"
 
 namespace wimsels_test {
 

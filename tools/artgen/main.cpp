@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/asset_manifest.h"
 #include "lib/art_catalogue.h"
 #include "lib/drawing.h"
-#include "foundation/asset_manifest.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "audio_file.h"
+#include "foundation/asset_manifest.h"
 #include "mastering.h"
 #include "music.h"
 #include "sfx.h"
-#include "foundation/asset_manifest.h"
 #include "sound_compare.h"
 #include "voices.h"
 

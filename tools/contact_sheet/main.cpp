@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sheet.h"
 #include "foundation/asset_manifest.h"
+#include "sheet.h"
 
 namespace {
 

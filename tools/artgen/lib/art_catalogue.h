@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "lib/drawing.h"
 #include "foundation/asset_manifest.h"
+#include "lib/drawing.h"
 
 inline constexpr int kJpegQuality = 92;
 

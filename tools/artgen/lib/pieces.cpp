@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "lib/wimsel.h"
 #include "foundation/asset_manifest.h"
+#include "lib/wimsel.h"
 
 namespace {
 

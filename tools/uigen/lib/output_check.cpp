@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 
-#include "lib/metrics_reader.h"
 #include "foundation/asset_manifest.h"
+#include "lib/metrics_reader.h"
 
 namespace fs = std::filesystem;
 
