@@ -18,19 +18,43 @@ int TakeClick(bool rightCounts) {
   return 0;
 }
 
-// The resolve of a pending turn: popped, the board waits for the settle; otherwise the
-// moves are listed again.
-void ResolveTurn(RotateBoard& board, const MoveCycleOptions& options, MoveCycleReport& report) {
-  const int popped = board.ResolveMove(0, -1, -1);
-  report.resolved = 1;
+// What a resolve or a fire came to: popped, the board waits for the settle; otherwise
+// the moves are listed again. True when it popped.
+template <class VariantBoard>
+bool TakeResolve(VariantBoard& board, int popped, const MoveCycleOptions& options, MoveCycleReport& report) {
   if (popped != 0) {
     board.SetPopped(1);
     report.popped = 1;
-    if (options.hideCursorsOnPop != 0) board.SetCursorAVisible(0);
+    return true;
+  }
+  if (options.collectMoves != 0) board.FindCombos();
+  board.SetPopped(0);
+  return false;
+}
+
+// Popped or dying pieces settle once nothing moves: new groups from the fall make a
+// cascade pending, else the moves are listed again. True when it settled without one.
+template <class VariantBoard>
+bool SettleStep(VariantBoard& board, const MoveCycleOptions& options, MoveCycleReport& report) {
+  if (!(board.WasPopped() || board.AnyItemDead()) || board.AnyTweenRunning() || !board.IsIdle()) return false;
+  report.settled = 1;
+  const bool cascade = board.Settle() != 0;
+  if (cascade) {
+    board.SetCascadePending(1);
   } else {
     if (options.collectMoves != 0) board.FindCombos();
-    board.SetPopped(0);
+    board.SetCascadePending(0);
   }
+  board.SetPopped(0);
+  board.SetItemFired(0);
+  return !cascade;
+}
+
+// The resolve of a pending turn.
+void ResolveTurn(RotateBoard& board, const MoveCycleOptions& options, MoveCycleReport& report) {
+  report.resolved = 1;
+  if (TakeResolve(board, board.ResolveMove(0, -1, -1), options, report) && options.hideCursorsOnPop != 0)
+    board.SetCursorAVisible(0);
 }
 
 }  // namespace
@@ -56,28 +80,13 @@ MoveCycleReport RotateMoveCycle::Step(RotateBoard& board, const MoveCycleOptions
     board.StoreItemPositions();
     board.SetPositionStorePending(0);
   }
-  if ((board.WasPopped() || board.AnyItemDead()) && !board.AnyTweenRunning() && board.IsIdle()) {
-    report.settled = 1;
-    if (board.Settle() != 0) {
-      board.SetCascadePending(1);
-    } else {
-      if (options.collectMoves != 0) board.FindCombos();
-      board.SetCascadePending(0);
-      board.SetCursorAVisible(1);
-      if (board.MouseInside()) board.MoveCursorA(board.MouseCol(), board.MouseRow());
-    }
-    board.SetPopped(0);
-    board.SetItemFired(0);
+  if (SettleStep(board, options, report)) {
+    board.SetCursorAVisible(1);
+    if (board.MouseInside()) board.MoveCursorA(board.MouseCol(), board.MouseRow());
   }
   if (board.IsCascadePending() && !board.AnyTweenRunning() && !board.AnyItemDead()) {
     report.cascade = 1;
-    if (board.ResolveMove(0, -1, -1) != 0) {
-      board.SetPopped(1);
-      report.popped = 1;
-    } else {
-      if (options.collectMoves != 0) board.FindCombos();
-      board.SetPopped(0);
-    }
+    TakeResolve(board, board.ResolveMove(0, -1, -1), options, report);
     board.SetCascadePending(0);
     board.SetRotated(0);
     board.SetPositionStorePending(1);
@@ -105,14 +114,7 @@ MoveCycleReport RotateMoveCycle::Step(RotateBoard& board, const MoveCycleOptions
         report.rotated = 1;
       } else {
         report.fired = 1;
-        if (board.ResolveMove(1, -1, -1) != 0) {
-          board.SetPopped(1);
-          board.SetItemFired(1);
-          report.popped = 1;
-        } else {
-          if (options.collectMoves != 0) board.FindCombos();
-          board.SetPopped(0);
-        }
+        if (TakeResolve(board, board.ResolveMove(1, -1, -1), options, report)) board.SetItemFired(1);
         board.StoreItemPositions();
         if (options.fireClearsRotated != 0) board.SetRotated(0);
         board.SetKeepFailedMoves(1);
@@ -136,14 +138,7 @@ void HideSwapCursors(SwapBoard& board) {
 
 void FireSwapItem(SwapBoard& board, const MoveCycleOptions& options, MoveCycleReport& report) {
   report.fired = 1;
-  if (board.ResolveMove(1) != 0) {
-    board.SetPopped(1);
-    board.SetItemFired(1);
-    report.popped = 1;
-  } else {
-    if (options.collectMoves != 0) board.FindCombos();
-    board.SetPopped(0);
-  }
+  if (TakeResolve(board, board.ResolveMove(1), options, report)) board.SetItemFired(1);
   board.SetCursorAFlag(0);
   HideSwapCursors(board);
 }
@@ -168,36 +163,14 @@ MoveCycleReport SwapMoveCycle::Step(SwapBoard& board, const MoveCycleOptions& op
     // The swap is resolved as soon as its two pieces have arrived.
     if (board.FindMatches(board.GetCursorCells()) > 0) HideSwapCursors(board);
     report.resolved = 1;
-    if (board.ResolveMove(0) != 0) {
-      board.SetPopped(1);
-      report.popped = 1;
-    } else {
-      if (options.collectMoves != 0) board.FindCombos();
-      board.SetPopped(0);
-    }
+    TakeResolve(board, board.ResolveMove(0), options, report);
     board.SetSwapped(0);
     board.SetMatchCheckPending(0);
   }
-  if ((board.WasPopped() || board.AnyItemDead()) && !board.AnyTweenRunning() && board.IsIdle()) {
-    report.settled = 1;
-    if (board.Settle() != 0) {
-      board.SetCascadePending(1);
-    } else {
-      if (options.collectMoves != 0) board.FindCombos();
-      board.SetCascadePending(0);
-    }
-    board.SetPopped(0);
-    board.SetItemFired(0);
-  }
+  SettleStep(board, options, report);
   if (board.IsCascadePending() && !board.AnyTweenRunning() && !board.AnyItemDead()) {
     report.cascade = 1;
-    if (board.ResolveMove(0) != 0) {
-      board.SetPopped(1);
-      report.popped = 1;
-    } else {
-      if (options.collectMoves != 0) board.FindCombos();
-      board.SetPopped(0);
-    }
+    TakeResolve(board, board.ResolveMove(0), options, report);
     board.SetCascadePending(0);
   }
   if (!board.MouseInside() || board.WasPopped() || board.AnyItemDead() || board.AnyTweenRunning())
