@@ -99,7 +99,8 @@ class GameStats {
   void SetPendingScore(int points) { pendingScore_ = points; }
   // Adds a scoring step's points to the pool without taking the count-up's share.
   void AddPendingScore(int points) {
-    pendingScore_ = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(pendingScore_) + points, kScoreCap));
+    pendingScore_ =
+        static_cast<int>(std::min<int64_t>(static_cast<int64_t>(pendingScore_) + points, kScoreCap));
   }
   int GetPendingScore() const { return pendingScore_; }
   int DrainPendingScore();

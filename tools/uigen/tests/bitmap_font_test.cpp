@@ -39,7 +39,8 @@ TEST(GameFonts, MetricsReadBackMatchThePicture) {
     // The layouts count on the rows above the ink staying clear (the last one may catch
     // the faint edge of an outline).
     for (int y = 0; y + 1 < spec.headroom; ++y) {
-      for (int x = 0; x < font.picture->Width(); ++x) ASSERT_EQ(font.picture->AlphaAt(x, y), 0) << x << "," << y;
+      for (int x = 0; x < font.picture->Width(); ++x)
+        ASSERT_EQ(font.picture->AlphaAt(x, y), 0) << x << "," << y;
     }
     ASSERT_LE(font.picture->Width(), kMaxFontPictureWidth);
     const FontMetrics m = ParseMetrics(MetricsText(spec.name, font.glyphs));
