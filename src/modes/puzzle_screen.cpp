@@ -44,25 +44,8 @@ constexpr int kHoverSteps = 25, kHoverEase = 29;
 constexpr int kFadeEase = 14;
 constexpr int kGroupFadeSteps = 20;
 
-// Preview k's rectangle corner; the solved frame sits 7 and 8 pixels further out.
+// Preview k's rectangle corner.
 constexpr std::array<std::array<int, 2>, 4> kPreviewCorners{{{42, 68}, {167, 68}, {42, 193}, {167, 193}}};
-constexpr std::array<std::array<int, 2>, 4> kSolvedFrameCorners{{{35, 60}, {160, 60}, {35, 185}, {160, 185}}};
-
-// The group numbers: previous, current and next, with their scale, y and centring span.
-struct GroupNumberRow {
-  float scale;
-  float y;
-  int left, right;
-};
-constexpr std::array<GroupNumberRow, 3> kGroupNumbers{
-    {{0.8f, 330, 70, 115}, {1.1f, 320, 116, 190}, {0.8f, 330, 190, 235}}};
-
-std::shared_ptr<StaticImage> Picture(const char* name, float x, float y, int depth, bool hidden) {
-  auto image = StaticImage::Create(BaseImage::LoadImage(std::string("../../") + name), nullptr, x, y, depth);
-  image->SetBlend(platform::kBlendAlpha);
-  if (hidden) image->SetVisible(0);
-  return image;
-}
 
 }  // namespace
 
@@ -117,67 +100,6 @@ void PuzzleScreen::Start() {
   puzzleClickSound_ = gameData_->GetSound(kSoundPuzzleClick);
   music_ = gameData_->GetMusic(kMusicPuzzleMode);
   CreatePanels();
-}
-
-void PuzzleScreen::LoadLayout() {
-  std::shared_ptr<Framework> fw = Fw();
-  const int w = fw->GetWidth(), h = fw->GetHeight();
-  backdropLayer_ = Layer::Create(0, 0, w, h, 50);
-  backdropLayer_->SetAlpha(0.7f);
-  interfaceLayer_ = Layer::Create(0, 0, w, h, 70);
-
-  leftBackdrop_ = TiledImage::Create(gameData_->GetImage(kImageBackdrop01), 0, 0, 0);
-  rightBackdrop_ = TiledImage::Create(gameData_->GetImage(kImageBackdrop02), 0, 0, 0);
-  rightBackdrop_->SetX(float(kBackdropRightPieceX));
-  auto inside = TiledStaticImage::Create(gameData_->GetImage(kImagePuzzlePanelInner), nullptr, 0, 0, 100);
-  inside->SetBlend(platform::kBlendAlpha);
-  auto frame = TiledStaticImage::Create(gameData_->GetImage(kImagePuzzlePanelOuter), nullptr, 0, 0, 150);
-  frame->SetBlend(platform::kBlendAlpha);
-  for (size_t k = 0; k < solvedFrames_.size(); ++k) {
-    auto rect = ColourRect::Create(float(kSolvedFrameCorners[k][0]), float(kSolvedFrameCorners[k][1]), 110,
-                                   110, 141, 198, 63, 150);
-    rect->SetBlend(platform::kBlendAlpha);
-    rect->SetAlpha(0.75f);
-    rect->SetVisible(0);
-    solvedFrames_[k] = rect;
-  }
-
-  goTitle_ = Picture("Images/Titles/Title_Go.png", 450, 240, 510, true);
-  solvedTitle_ = Picture("Images/Titles/Title_PuzzleSolved.png", 405, 205, 530, true);
-  selectNewTitle_ = Picture("Images/Titles/Title_SelectNewPuzzle.png", 355, 205, 540, true);
-  leftArrow_ = Picture("Images/UIs/Arrow_Left.png", 20, 375, 280, false);
-  rightArrow_ = Picture("Images/UIs/Arrow_Right.png", 230, 375, 280, false);
-  lock_ = Picture("Images/UIs/Puzzle_Lock.png", 240, 380, 290, true);
-  replayPointer_ = Picture("Images/Arrow_Cursor.png", kReplayPointerX, kReplayPointerY, 500, true);
-  auto pieceLeft = Picture("Images/UIs/Jelt.png", 50, 310, 275, false);
-  pieceLeft->SetScale(0.75f, 0.75f);
-  auto pieceMiddle = Picture("Images/UIs/Jelt.png", 110, 310, 280, false);
-  auto pieceRight = Picture("Images/UIs/Jelt.png", 170, 310, 275, false);
-  pieceRight->SetScale(0.75f, 0.75f);
-  undoButton_ = Picture("Images/UIs/Button_Small_B.png", 60, 440, 300, false);
-  menuButton_ = Picture("Images/UIs/Button_Small_B.png", 60, 515, 310, false);
-  auto modeLabel = Picture("Images/Texts/Text_Large_Puzzle.png", 30, 7, 210, false);
-  undoLabel_ = Picture("Images/Texts/Text_Small_Undo.png", 100, 455, 340, false);
-  menuLabel_ = Picture("Images/Texts/Text_Small_Menu.png", 98, 535, 350, false);
-  for (size_t i = 0; i < groupNumbers_.size(); ++i) {
-    auto text = BitmapText::Create(gameData_->fontPorkys->GetGlyphs(), 35, 0, kGroupNumbers[i].y, 410);
-    text->SetScale(kGroupNumbers[i].scale, kGroupNumbers[i].scale);
-    text->SetColour(89, 133, 39);
-    text->SetBounds(kGroupNumbers[i].left, kGroupNumbers[i].right);
-    groupNumbers_[i] = text;
-  }
-
-  backdropLayer_->Add(leftBackdrop_);
-  backdropLayer_->Add(rightBackdrop_);
-  backdropLayer_->Add(inside);
-  for (const auto& rect : solvedFrames_) backdropLayer_->Add(rect);
-  for (const auto& image : {goTitle_, solvedTitle_, selectNewTitle_}) interfaceLayer_->Add(image);
-  interfaceLayer_->Add(frame);
-  for (const auto& image : {pieceLeft, pieceMiddle, pieceRight, leftArrow_, rightArrow_, lock_,
-                            replayPointer_, undoButton_, menuButton_, modeLabel, undoLabel_, menuLabel_}) {
-    interfaceLayer_->Add(image);
-  }
-  for (const auto& text : groupNumbers_) interfaceLayer_->Add(text);
 }
 
 void PuzzleScreen::Reset() {
