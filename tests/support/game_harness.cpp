@@ -55,14 +55,17 @@ std::shared_ptr<SplashScreen> GameHarness::StartAtSplash(
 
 void GameHarness::Pass() {
   ::Framework& fw = *framework_;
+  const bool draw = options_.drawEvery <= 1 || frames_ % options_.drawEvery == 0;
   fw.WaitFrame();
-  fw.ClearScreen();
+  if (draw) fw.ClearScreen();
   fw.InputStep();
   const int steps = fw.TakeSteps();
   for (int i = 0; i < steps; ++i) fw.UpdateStep();
   fw.CountFrame();
-  fw.DrawStep();
-  fw.FlipDisplay();
+  if (draw) {
+    fw.DrawStep();
+    fw.FlipDisplay();
+  }
   ++frames_;
 }
 

@@ -52,6 +52,10 @@ struct HarnessOptions {
   bool openAudio = true;
   // The virtual clock's start time in milliseconds.
   int64_t startMs = 100000;
+  // Draw only one main-loop pass in this many (drawing is most of a headless run's
+  // cost; every screen state still goes through its drawing code now and then). 1
+  // draws every pass; Pixels() after a pass without drawing shows the last drawn one.
+  int drawEvery = 1;
 };
 
 class GameHarness {
