@@ -284,6 +284,9 @@ class Board : public CursorGrid {
   void RemoveFiredArea();
   // Ends the tweens of the banner on show, so a new banner starts clean.
   void FinishBannerTweens();
+  // A new banner takes the place of the one on show and keeps the board busy until it
+  // is done; false when there is no picture to show.
+  bool StartBanner(const std::shared_ptr<Drawable>& image);
   // Gives every piece the colour the rules chose for its cell.
   void ApplyCellColours(const CellGrid& cells);
   // Picks one of the possible moves uniformly.

@@ -296,11 +296,15 @@ void Board::FinishBannerTweens() {
   bannerBusy_ = 0;
 }
 
-void Board::ZoomFadeBanner(const std::shared_ptr<Drawable>& image, float scale, int delayMs) {
+bool Board::StartBanner(const std::shared_ptr<Drawable>& image) {
   FinishBannerTweens();
   banner_ = image;
   bannerBusy_ = 1;
-  if (!image) return;
+  return image != nullptr;
+}
+
+void Board::ZoomFadeBanner(const std::shared_ptr<Drawable>& image, float scale, int delayMs) {
+  if (!StartBanner(image)) return;
   image->SetScale(0.0f, 0.0f);
   image->SetAlpha(1.0f);
   image->SetVisible(1);
@@ -309,10 +313,7 @@ void Board::ZoomFadeBanner(const std::shared_ptr<Drawable>& image, float scale, 
 }
 
 void Board::ZoomBanner(const std::shared_ptr<Drawable>& image, float scale, int delayMs) {
-  FinishBannerTweens();
-  banner_ = image;
-  bannerBusy_ = 1;
-  if (!image) return;
+  if (!StartBanner(image)) return;
   image->SetScale(0.0f, 0.0f);
   image->SetAlpha(1.0f);
   image->SetVisible(1);
@@ -320,30 +321,21 @@ void Board::ZoomBanner(const std::shared_ptr<Drawable>& image, float scale, int 
 }
 
 void Board::FadeInBanner(const std::shared_ptr<Drawable>& image) {
-  FinishBannerTweens();
-  banner_ = image;
-  bannerBusy_ = 1;
-  if (!image) return;
+  if (!StartBanner(image)) return;
   image->SetAlpha(0.0f);
   image->SetVisible(1);
   bannerAlpha_ = FadeToTween::Create(image, 1.0f, 20, kEaseSineOut);
 }
 
 void Board::FadeOutBanner(const std::shared_ptr<Drawable>& image) {
-  FinishBannerTweens();
-  banner_ = image;
-  bannerBusy_ = 1;
-  if (!image) return;
+  if (!StartBanner(image)) return;
   image->SetAlpha(1.0f);
   image->SetVisible(1);
   bannerAlpha_ = FadeToTween::Create(image, 0.0f, 40, kEaseSineOut);
 }
 
 void Board::SlideBanner(const std::shared_ptr<Drawable>& image) {
-  FinishBannerTweens();
-  banner_ = image;
-  bannerBusy_ = 1;
-  if (!image) return;
+  if (!StartBanner(image)) return;
   const float y = image->GetY();
   image->SetY(-125.0f);
   image->SetAlpha(1.0f);
