@@ -27,6 +27,7 @@
 #include "panels/players_panel.h"
 #include "panels/quit_panel.h"
 #include "panels/time_mode_panel.h"
+#include "platform/input.h"
 #include "scene/bitmap_text.h"
 #include "scene/effect.h"
 #include "scene/static_image.h"
@@ -193,6 +194,30 @@ TEST(MainMenu, EachButtonOpensItsPanelAndClosingItUndims) {
   }
   // Closing the time-mode question without a choice keeps the pending game.
   EXPECT_EQ(menu.GetPendingGameMode(), MainMenuScreen::kPendingArcade);
+}
+
+TEST(MainMenu, ARenameThenCancelInThePlayersPanelShowsTheNewNameOfTheSamePlayer) {
+  MenuGame m(MenuOptions(true));
+  ASSERT_TRUE(m.AtMenu());
+  PlayersPanel& players = *m.menu->GetPlayersPanel();
+  m.ClickButton(MainMenuScreen::kChangePlayer);
+  ASSERT_TRUE(m.Ready(players));
+  m.ClickOn(*players.GetEditButton().picture);
+  PlayerNamePanel& edit = *players.GetEditPlayerPanel();
+  ASSERT_TRUE(m.Ready(edit));
+  for (int i = 0; i < 3; ++i) {
+    m.game.KeyHit(platform::kKeyBackspace);
+    m.game.Run(6);
+  }
+  m.Type("bo");
+  m.ClickOn(*edit.GetOkButton().picture);
+  ASSERT_TRUE(m.Hidden(edit));
+  ASSERT_TRUE(m.Ready(players));
+  m.ClickOn(*players.GetCancelButton().picture);
+  ASSERT_TRUE(m.Hidden(players));
+  EXPECT_EQ(m.game.Game().profiles->GetPlayerName(0), "bo");
+  EXPECT_EQ(m.game.Game().options->GetLastPlayerIndex(), 0);
+  EXPECT_EQ(m.menu->GetPlayerNameLabel()->GetLines(0), "bo");
 }
 
 TEST(MainMenu, ButtonsTakeNoClickWhileAPanelSlidesIn) {
