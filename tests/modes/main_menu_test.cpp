@@ -197,8 +197,16 @@ TEST(MainMenu, EachButtonOpensItsPanelAndClosingItUndims) {
 }
 
 TEST(MainMenu, ARenameThenCancelInThePlayersPanelShowsTheNewNameOfTheSamePlayer) {
-  MenuGame m(MenuOptions(true));
+  // Two players (with one, Cancel chooses the only player, as Ok does): Cy, then Ann.
+  auto options = MenuOptions(true, 1);
+  auto install = options.customise;
+  options.customise = [install](DataSet& set) {
+    install(set);
+    set.GetProfiles()->AddPlayer("Cy");
+  };
+  MenuGame m(options);
   ASSERT_TRUE(m.AtMenu());
+  ASSERT_EQ(m.menu->GetPlayerNameLabel()->GetLines(0), "Ann");
   PlayersPanel& players = *m.menu->GetPlayersPanel();
   m.ClickButton(MainMenuScreen::kChangePlayer);
   ASSERT_TRUE(m.Ready(players));
@@ -215,8 +223,8 @@ TEST(MainMenu, ARenameThenCancelInThePlayersPanelShowsTheNewNameOfTheSamePlayer)
   ASSERT_TRUE(m.Ready(players));
   m.ClickOn(*players.GetCancelButton().picture);
   ASSERT_TRUE(m.Hidden(players));
-  EXPECT_EQ(m.game.Game().profiles->GetPlayerName(0), "bo");
-  EXPECT_EQ(m.game.Game().options->GetLastPlayerIndex(), 0);
+  EXPECT_EQ(m.game.Game().profiles->GetPlayerName(1), "bo");
+  EXPECT_EQ(m.game.Game().options->GetLastPlayerIndex(), 1);
   EXPECT_EQ(m.menu->GetPlayerNameLabel()->GetLines(0), "bo");
 }
 
