@@ -282,6 +282,12 @@ class Board : public CursorGrid {
   int FireActiveItem(int targetX, int targetY, int withEffects);
   // The settle of a fired item: the same area rebuilt and removed.
   void RemoveFiredArea();
+  // The first half of every variant's settle: the fired area or the scored groups
+  // leave, the dead pieces go and the rest fall.
+  void RemovePoppedAndFall();
+  // The groups of a resolve scored: a move the player made (byPlayer) ends the item
+  // effect and the flares and earns the star bonus given; a cascade scores without it.
+  void ScoreResolvedGroups(int byPlayer, int star);
   // Ends the tweens of the banner on show, so a new banner starts clean.
   void FinishBannerTweens();
   // A new banner takes the place of the one on show and keeps the board busy until it

@@ -145,6 +145,26 @@ void Board::RemoveGroups() {
   }
 }
 
+void Board::RemovePoppedAndFall() {
+  if (itemFired_ != 0) {
+    RemoveFiredArea();
+  } else {
+    RemoveGroups();
+  }
+  RemoveDeadItems();
+  ApplyGravity();
+}
+
+void Board::ScoreResolvedGroups(int byPlayer, int star) {
+  if (byPlayer == 1) {
+    StopItemEffect();
+    StopFlares();
+    ScoreGroups(star);
+  } else {
+    ScoreGroups(0);
+  }
+}
+
 void Board::ApplyGravity() {
   // Empty-cell stand-ins left by a turn or a fired area go first.
   for (int y = 0; y < rows_; ++y) {

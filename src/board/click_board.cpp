@@ -32,13 +32,7 @@ int ClickBoard::FireItem(int fire) {
 }
 
 int ClickBoard::Settle() {
-  if (itemFired_ != 0) {
-    RemoveFiredArea();
-  } else {
-    RemoveGroups();
-  }
-  RemoveDeadItems();
-  ApplyGravity();
+  RemovePoppedAndFall();
   return 0;
 }
 

@@ -145,24 +145,12 @@ int RotateBoard::ResolveMove(int fire, int x, int y) {
     }
     return FireActiveItem(x, y, 1);
   }
-  if (rotated_ == 1) {
-    StopItemEffect();
-    StopFlares();
-    ScoreGroups(star);
-  } else {
-    ScoreGroups(0);
-  }
+  ScoreResolvedGroups(rotated_, star);
   return 1;
 }
 
 int RotateBoard::Settle() {
-  if (itemFired_ != 0) {
-    RemoveFiredArea();
-  } else {
-    RemoveGroups();
-  }
-  RemoveDeadItems();
-  ApplyGravity();
+  RemovePoppedAndFall();
   Refill();
   const int found = FindMatches(AllCells(), 0);
   if (found == 0 && undoRecording_ == 1) SaveSnapshot();

@@ -120,24 +120,12 @@ int SwapBoard::ResolveMove(int fire) {
     return 0;
   }
   if (fire != 0) return FireActiveItem(MouseCol(), MouseRow(), 1);
-  if (swapped_ == 1) {
-    StopItemEffect();
-    StopFlares();
-    ScoreGroups(star);
-  } else {
-    ScoreGroups(0);
-  }
+  ScoreResolvedGroups(swapped_, star);
   return 1;
 }
 
 int SwapBoard::Settle() {
-  if (itemFired_ != 0) {
-    RemoveFiredArea();
-  } else {
-    RemoveGroups();
-  }
-  RemoveDeadItems();
-  ApplyGravity();
+  RemovePoppedAndFall();
   Refill();
   return FindMatches(AllCells()) > 0 ? 1 : 0;
 }
