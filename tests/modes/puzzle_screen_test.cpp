@@ -8,6 +8,7 @@
 #include "data/player.h"
 #include "modes/puzzle_grid.h"
 #include "panels/game_menu_panel.h"
+#include "panels/how_to_play_panel.h"
 #include "platform/input.h"
 #include "puzzle_fixture.h"
 #include "scene/bitmap_text.h"
@@ -275,6 +276,27 @@ TEST(PuzzleScreen, TheKeysWaitWhileTheInGameMenuSlidesIn) {
   ASSERT_TRUE(p.game.RunUntil([&] { return p.screen->GetGameMenu()->IsReady(); }, 120, "the menu"));
   p.ClickOn(*p.screen->GetGameMenu()->GetResumeButton());
   ASSERT_TRUE(p.ReadyToPlay());
+}
+
+TEST(PuzzleScreen, HowToPlayFromTheInGameMenuLeavesThePuzzleAsItWas) {
+  PuzzleGame p(puzzle_test::Options(puzzle_test::TwelvePuzzles()));
+  ASSERT_TRUE(p.ReadyToPlay());
+  ASSERT_TRUE(p.Choose(2));
+  ASSERT_TRUE(p.PlayMove(SolutionMovesFromInts(puzzle_test::TwoTurns().solution)[0]));
+  const std::vector<int> afterFirst = p.BoardCodes();
+  const int goVoices = p.game.Sounds().Count(Voice(kVoiceGo));
+  GameMenuPanel& menu = *p.screen->GetGameMenu();
+  p.ClickOn(*p.screen->GetMenuButton());
+  ASSERT_TRUE(p.game.RunUntil([&] { return menu.IsReady(); }, 120, "the menu"));
+  p.ClickOn(*menu.GetHowToPlayButton());
+  HowToPlayPanel& howTo = *menu.GetHowToPlayPanel();
+  ASSERT_TRUE(p.game.RunUntil([&] { return howTo.IsReady(); }, 120, "how to play"));
+  p.ClickOn(*howTo.GetOkButton());
+  ASSERT_TRUE(p.game.RunUntil([&] { return menu.IsReady(); }, 120, "the menu again"));
+  p.ClickOn(*menu.GetResumeButton());
+  ASSERT_TRUE(p.ReadyToPlay());
+  EXPECT_EQ(p.BoardCodes(), afterFirst);
+  EXPECT_EQ(p.game.Sounds().Count(Voice(kVoiceGo)), goVoices);
 }
 
 TEST(PuzzleScreen, ProgressSurvivesARestartOfTheProgram) {
