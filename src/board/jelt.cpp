@@ -173,6 +173,9 @@ void Jelt::FadeOut() {
 
 void Jelt::Kill() {
   if (alive_ == 0) return;
+  // The movement under way (a match's highlight spiral) ends with the living sprite;
+  // the death strip starts where the piece rests.
+  EndMove();
   const float x = sprite_ ? float(sprite_->GetXInt()) : float(pixelX_);
   const float y = sprite_ ? float(sprite_->GetYInt()) : float(pixelY_);
   const float s = sprite_ ? sprite_->GetScaleX() : 1.0f;
