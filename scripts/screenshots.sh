@@ -56,10 +56,12 @@ shot() {  # shot NAME AT_MS: a picture of the screen once AT_MS have passed sinc
   import -window root "$out/$1.png"
   echo "$out/$1.png"
 }
-loader_ms=$(( pictures * 2000 + 250 ))
+# The splash times its pictures from their first frame, which comes a few hundred ms
+# after the (cleared) window while the pictures are read: the schedule leaves room.
+loader_ms=$(( pictures * 2000 + 500 ))
 shot splash 1000
 shot loader "$loader_ms"
-shot curtain $(( loader_ms + 850 ))
+shot curtain $(( loader_ms + 1000 ))
 shot menu $(( loader_ms + 3500 ))
 
 # Idle: the loaded game showing a still screen should sleep between frames. The main
