@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "data/data_set.h"
 #include "data/encoded_store.h"
 #include "data_test_support.h"
 #include "foundation/memory_buffer.h"
@@ -160,4 +161,19 @@ TEST(CodeTableTest, MissingOrShortTableFileIsAnErrorNamingTheFile) {
   ExpectGameError([&] { table->LoadTable(path); }, "The code table file " + path +
                                                        " is too short (4095 of 4096 bytes); the data files "
                                                        "cannot be read.");
+}
+
+TEST(CodeTableTest, EachTableDrawsFromItsOwnGeneratorAndLeavesTheSharedOneAlone) {
+  platform::Rng().Seed(42);
+  const int32_t shared = platform::Rng().State();
+  auto draw = [] {
+    auto table = CodeTable::Create();
+    DataSet::ConfigureCodeTable(*table);  // seeds the table's generator for this run
+    table->Generate();
+    return table->GetCodeTable();
+  };
+  const std::vector<int32_t> first = draw();
+  const std::vector<int32_t> second = draw();
+  EXPECT_EQ(platform::Rng().State(), shared) << "drawing a table moved the shared generator";
+  EXPECT_NE(first, second) << "two tables of one run came out alike";
 }
