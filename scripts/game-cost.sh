@@ -7,7 +7,7 @@
 # and peak resident memory (VmHWM). Prints each round, then the medians and the ratios
 # to the floor. A report: the figures never make it fail.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 game_dir=$(realpath "$1")
 bench_dir=$(realpath "$2")
 rounds=${ROUNDS:-3}
