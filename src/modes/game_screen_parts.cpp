@@ -5,11 +5,14 @@
 #include "board/board.h"
 #include "data/game_stats.h"
 #include "foundation/audio_clip.h"
+#include "foundation/string_utils.h"
 #include "modes/mode_rules.h"
 #include "panels/panel_host.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "scene/bitmap_text.h"
 #include "scene/effect.h"
+#include "scene/layer.h"
 #include "scene/property_tweens.h"
 #include "scene/static_image.h"
 #include "scene/tiled_image.h"
@@ -74,6 +77,15 @@ void StepPointerEffect(Framework& fw, const Board& board) {
 bool IsBoardAtRest(const Board& board) {
   return !board.WasItemFired() && !board.AnyItemDead() && !board.WasPopped() && !board.IsCascadePending() &&
          !board.AnyTweenRunning() && !board.IsBannerBusy() && board.IsPlaying();
+}
+
+void StepScoreAndBar(Board& board, BitmapText& scoreText, Layer& barLayer, int emptyHeight) {
+  scoreText.Clear();
+  scoreText.SetText(FormatThousands(board.StepDisplayedScore(), true));
+  scoreText.CentreLine();
+  const float r1 = board.StepBar();
+  const float r2 = board.StepBar();
+  barLayer.SetViewport(0, int(192 + 160 * r2), 255, int(float(emptyHeight) - 160 * r1));
 }
 
 void ChargeHint(Board& board, const ModeRules& rules) {

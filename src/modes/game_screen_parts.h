@@ -5,9 +5,11 @@
 
 class AudioClip;
 class BaseImage;
+class BitmapText;
 class Board;
 class Framework;
 class GameData;
+class Layer;
 class PanelHost;
 class Screen;
 class StaticImage;
@@ -40,6 +42,11 @@ void StepPointerEffect(Framework& fw, const Board& board);
 // The board waits for the player: in play, nothing moving, popping, firing or pending.
 // The caller adds its own move in flight (a turn or swap not resolved yet).
 bool IsBoardAtRest(const Board& board);
+
+// One frame of the score and the bar: the shown score counts toward the total, the bar
+// takes two steps toward its fill and the bar layer shows its filled part, at most
+// emptyHeight pixels when the bar is empty.
+void StepScoreAndBar(Board& board, BitmapText& scoreText, Layer& barLayer, int emptyHeight);
 
 // A hint asked for by the button costs level x the rules' points and the rules' pops
 // of the bar; the shown score jumps to the new total, so the count-up pool empties too.

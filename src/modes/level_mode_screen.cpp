@@ -251,17 +251,12 @@ void LevelModeScreen::StepCountdown() {
 }
 
 void LevelModeScreen::UpdateTexts() {
-  scoreText_->Clear();
-  scoreText_->SetText(FormatThousands(board_->StepDisplayedScore(), true));
-  scoreText_->CentreLine();
+  StepScoreAndBar(*board_, *scoreText_, *barLayer_, 162);
   levelText_->Clear();
   levelText_->SetText(FormatThousands(board_->GetLevel(), true));
   timerText_->Clear();
   timerText_->SetText(board_->GetTimerText());
   timerText_->CentreLine();
-  const float r1 = board_->StepBar();
-  const float r2 = board_->StepBar();
-  barLayer_->SetViewport(0, int(192 + 160 * r2), 255, int(162 - 160 * r1));
 }
 
 void LevelModeScreen::Update() {

@@ -298,12 +298,7 @@ void RelaxScreen::Update() {
   StepPointerEffect(*Fw(), *board_);
   panels_->UpdatePanelStates();
   if (!board_->WasRotated() && IsBoardAtRest(*board_)) SaveGame();
-  scoreText_->Clear();
-  scoreText_->SetText(FormatThousands(board_->StepDisplayedScore(), true));
-  scoreText_->CentreLine();
-  const float r1 = board_->StepBar();
-  const float r2 = board_->StepBar();
-  barLayer_->SetViewport(0, int(192 + 160 * r2), 255, int(161 - 160 * r1));
+  StepScoreAndBar(*board_, *scoreText_, *barLayer_, 161);
   if (hint_->StepEnd()) board_->MarkAll(0);
 }
 
