@@ -103,14 +103,17 @@ void MainProgram::RunLoop() {
 
 void MainProgram::Pass() {
   Framework& fw = *framework_;
+  const bool draw = settings_.drawEvery <= 1 || passes_ % settings_.drawEvery == 0;
   fw.WaitFrame();
-  fw.ClearScreen();
+  if (draw) fw.ClearScreen();
   fw.InputStep();
   const int steps = fw.TakeSteps();
   for (int i = 0; i < steps; ++i) fw.UpdateStep();
   fw.CountFrame();
-  fw.DrawStep();
-  fw.FlipDisplay();
+  if (draw) {
+    fw.DrawStep();
+    fw.FlipDisplay();
+  }
   ++passes_;
   if (platform::In().TerminateRequested()) throw ExitRequest{0};
   AutoPauseStep();

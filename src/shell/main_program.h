@@ -33,6 +33,9 @@ class MainProgram {
     // Whether the game's window is minimised; empty asks the platform. (Tests answer
     // it themselves: the offscreen driver never minimises a window.)
     std::function<bool()> windowMinimised;
+    // Draw only one pass in this many (tests: drawing is most of a headless pass's
+    // cost); the game draws every pass.
+    int drawEvery = 1;
   };
 
   static std::shared_ptr<MainProgram> Create(Settings settings);

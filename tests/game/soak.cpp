@@ -1,0 +1,176 @@
+#include "soak.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/rotate_board.h"
+#include "board/swap_board.h"
+#include "data/data_set.h"
+#include "data/options.h"
+#include "data/player.h"
+#include "data/profiles.h"
+#include "modes/level_mode_screen.h"
+#include "modes/main_menu_screen.h"
+#include "modes/puzzle_screen.h"
+#include "modes/relax_screen.h"
+#include "panels/credits_panel.h"
+#include "panels/highscores_panel.h"
+#include "panels/how_to_play_panel.h"
+#include "panels/options_panel.h"
+#include "panels/panel_host.h"
+#include "panels/players_panel.h"
+#include "shell/framework.h"
+#include "shell/game_data.h"
+#include "shipped_store.h"
+#include "support/game_harness.h"
+
+namespace game_test {
+
+namespace {
+
+wimsels_test::HarnessOptions SoakOptions(int64_t seed) {
+  wimsels_test::HarnessOptions options;
+  options.seed = seed;
+  options.loadAssets = false;  // the splash loads them
+  options.customise = [seed](DataSet& set) {
+    set.GetProfiles()->AddPlayer("Soak");
+    auto player = set.GetProfiles()->GetPlayer(0);
+    // Odd seeds have seen the tutorials; even seeds meet them first.
+    player->SetClassicTutorialNoShow(int(seed & 1));
+    player->SetArcadeTutorialNoShow(int(seed & 1));
+    set.GetOptions()->SetLastPlayerIndex(0);
+    // The puzzles the game ships, read once for every run.
+    static const std::vector<StoredPuzzle> shipped = ShippedPuzzles(WIMSELS_DISK_ASSETS);
+    ReplacePuzzles(set, shipped);
+  };
+  return options;
+}
+
+// A menu panel opened and closed again, as a curious player does.
+bool VisitMenuPanel(GamePlayer& p) {
+  MainMenuScreen& menu = p.Menu();
+  struct Visit {
+    MainMenuScreen::Button button;
+    std::shared_ptr<MenuPanel> panel;
+    std::shared_ptr<StaticImage> close;
+  };
+  const Visit visits[] = {
+      {MainMenuScreen::kHowToPlay, menu.GetHowToPlayPanel(), menu.GetHowToPlayPanel()->GetCloseBox()},
+      {MainMenuScreen::kChangePlayer, menu.GetPlayersPanel(),
+       menu.GetPlayersPanel()->GetCancelButton().picture},
+      {MainMenuScreen::kOptions, menu.GetOptionsPanel(), menu.GetOptionsPanel()->GetCancelButton().picture},
+      {MainMenuScreen::kHighscores, menu.GetHighscoresPanel(), menu.GetHighscoresPanel()->GetExitButton()},
+      {MainMenuScreen::kCredits, menu.GetCreditsPanel(), menu.GetCreditsPanel()->GetCloseBox().picture},
+  };
+  const Visit& v = visits[size_t(p.panels.Random().Rand(0, 4))];
+  if (!p.ClickMenuButton(v.button) || !p.WaitReady(*v.panel)) return false;
+  p.hands.Frames(p.panels.Random().Rand(1, 90));
+  return p.Click(v.close) && p.WaitHidden(*v.panel);
+}
+
+// A move made only half-way (a turn not resolved, a first swap click), then straight to
+// the in-game menu.
+bool HalfMove(GamePlayer& p, Mode mode) {
+  auto screen = p.ModeScreen(mode);
+  Board* board = nullptr;
+  if (auto s = std::dynamic_pointer_cast<LevelModeScreen>(screen)) board = s->GetMainBoard().get();
+  if (auto r = std::dynamic_pointer_cast<RelaxScreen>(screen)) board = r->GetBoard().get();
+  if (board == nullptr || !wimsels_bots::WaitsForPlayer(*board)) return false;
+  if (auto* r = dynamic_cast<RotateBoard*>(board))
+    return p.rotate.Play(p.hands, *r, wimsels_bots::MoveStyle::kHalfWay);
+  if (auto* w = dynamic_cast<SwapBoard*>(board))
+    return p.swap.Play(p.hands, *w, wimsels_bots::MoveStyle::kHalfWay);
+  return false;
+}
+
+}  // namespace
+
+SoakResult RunSoak(const SoakPlan& plan) {
+  SoakResult result;
+  wimsels_test::GameHarness game(SoakOptions(plan.seed));
+  game.StartAtSplash([](const std::shared_ptr<Framework>& fw, const std::shared_ptr<GameData>& gd) {
+    return std::static_pointer_cast<Screen>(MainMenuScreen::Create(fw, gd, 0));
+  });
+  Hands hands(wimsels_bots::HarnessPasses(game, plan.drawEvery));
+  GamePlayer p(hands, game.Fw(), game.Data(), plan.seed);
+  platform::Random& dice = p.panels.Random();
+  if (!p.ReachMenu()) {
+    result.faults.push_back({"the menu never showed", hands.FramesRun()});
+  }
+  int64_t nextSample = 0;
+  auto sample = [&] {
+    if (hands.FramesRun() >= nextSample) {
+      result.memory.emplace_back(hands.FramesRun(), wimsels_bots::ResidentKb());
+      if (std::getenv("WIMSELS_SOAK_TRACE") != nullptr)
+        std::printf("  [%lld] %s\n", static_cast<long long>(hands.FramesRun()), p.Describe().c_str());
+      nextSample = hands.FramesRun() + plan.sampleEvery;
+    }
+  };
+  while (result.faults.empty() && hands.FramesRun() < plan.frames) {
+    p.CheckMenuBaseline();
+    if (dice.Rand(0, 2) == 0 && VisitMenuPanel(p)) ++result.panelsOpened;
+    if (!p.StartMode(plan.mode, dice.Rand(1, 2))) {
+      result.faults.push_back(
+          {std::string(ModeName(plan.mode)) + " could not be started from the menu", hands.FramesRun()});
+      break;
+    }
+    ++result.visits;
+    const int64_t visitEnd = hands.FramesRun() + dice.Rand(300, 6000);
+    int64_t awaySince = -1;
+    while (hands.FramesRun() < visitEnd && hands.FramesRun() < plan.frames) {
+      sample();
+      // A finished game sends the player back to the menu: the visit is over.
+      if (p.ModeOnTop(plan.mode)) {
+        awaySince = -1;
+      } else if (awaySince < 0) {
+        awaySince = hands.FramesRun();
+      } else if (hands.FramesRun() - awaySince > 120 && p.AtMenu()) {
+        break;
+      }
+      const int roll = dice.Rand(0, 399);
+      if (roll == 0) {
+        if (p.MenuRoundTrip(plan.mode)) ++result.menuRoundTrips;
+      } else if (roll == 1) {
+        if (HalfMove(p, plan.mode)) {
+          ++result.leftMidMove;
+          break;
+        }
+      } else if (plan.mode == Mode::kPuzzle) {
+        if (dice.Rand(0, 3) == 0) {
+          p.SolvePuzzles(1);
+        } else {
+          p.PlayStep(plan.mode);
+          // Turns that solve nothing: the puzzle board lists its stored moves only.
+          auto board = p.Menu().GetPuzzleScreen()->GetBoard();
+          if (wimsels_bots::WaitsForPlayer(*board) && dice.Rand(0, 5) == 0) {
+            const auto at = wimsels_bots::CellCentre(*board, dice.Rand(0, 7), dice.Rand(0, 7));
+            hands.MoveMouse(at.x, at.y);
+            hands.Frames(2);
+            hands.Click(dice.Rand(1, 2));
+            hands.Frames(20);
+            const auto off = wimsels_bots::OffBoard(*board);
+            hands.MoveMouse(off.x, off.y);
+            hands.Frames(2);
+          }
+        }
+      } else {
+        p.PlayStep(plan.mode);
+      }
+    }
+    if (!p.AtMenu() && !p.LeaveToMenu(plan.mode)) {
+      result.faults.push_back(
+          {std::string("could not leave ") + ModeName(plan.mode) + " for the menu", hands.FramesRun()});
+      break;
+    }
+  }
+  for (const Fault& f : p.Faults()) result.faults.push_back(f);
+  sample();
+  result.frames = hands.FramesRun();
+  result.moves = p.rotate.MovesPlayed() + p.swap.MovesPlayed() + p.bonus.MovesPlayed() + p.fire.MovesPlayed();
+  for (const Fault& f : result.faults)
+    result.report += "seed " + std::to_string(plan.seed) + " mode " + ModeName(plan.mode) + " frame " +
+                     std::to_string(f.frame) + ": " + f.what + "\n";
+  return result;
+}
+
+}  // namespace game_test
