@@ -223,7 +223,7 @@ void GamePlayer::CheckMenuBaseline() {
     menuBaseline_ = count;
   } else if (count != menuBaseline_) {
     Note("effects at the idle menu: " + std::to_string(count) + " after a round trip, " +
-         std::to_string(menuBaseline_) + " the first time");
+         std::to_string(menuBaseline_) + " the first time; " + Describe());
   }
 }
 
@@ -437,8 +437,22 @@ std::string GamePlayer::Describe() const {
     panel("saved", *r->GetGameSavedPanel());
   } else if (auto z = As<PuzzleScreen>(top)) {
     board("puzzle", *z->GetBoard());
-    out << "; stage " << z->GetSequenceStage();
+    out << "; stage " << z->GetSequenceStage() << " replaying " << z->IsReplaying() << " input "
+        << z->IsInputEnabled() << " panels " << z->AnyPanelVisible();
+    panel("game menu", *z->GetGameMenu());
+    panel("how to play", *z->GetGameMenu()->GetHowToPlayPanel());
+    panel("saved", *z->GetGameSaved());
   }
+  // What the running effects act on, by kind, for a count that does not come back.
+  std::map<std::string, int> kinds;
+  for (const auto& effect : framework_->GetEffects()->Effects()) {
+    if (!effect) continue;
+    const Effect& e = *effect;
+    const Drawable* target = effect->GetTarget().get();
+    kinds[std::string(typeid(e).name()) + " on " + (target ? typeid(*target).name() : "nothing")]++;
+  }
+  out << "; effects";
+  for (const auto& [kind, n] : kinds) out << " " << n << "x " << kind;
   return out.str();
 }
 
@@ -554,7 +568,9 @@ int GamePlayer::SolvePuzzles(int count) {
       hands.ClickAt(frame.GetXInt() + frame.GetWidth() / 2, frame.GetYInt() + frame.GetHeight() / 2);
       hands.Frames(3);
       if (!hands.FramesUntil([&] { return player->GetPuzzleLevel() == level && waits(); }, kPatience)) {
-        Note("puzzle " + std::to_string(level) + " could not be chosen");
+        Note("puzzle " + std::to_string(level) + " could not be chosen; group " +
+             std::to_string(player->GetPuzzleGroup()) + " level " + std::to_string(player->GetPuzzleLevel()) +
+             "; " + Describe());
         break;
       }
     }
