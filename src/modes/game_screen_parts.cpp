@@ -16,6 +16,7 @@
 #include "scene/property_tweens.h"
 #include "scene/static_image.h"
 #include "scene/tiled_image.h"
+#include "shell/asset_manifest.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shell/transition_screen.h"
@@ -123,6 +124,26 @@ void LeaveThroughTransition(Framework& fw, const std::shared_ptr<TransitionScree
   transition->SetPopFlag(1);
   transition->StartSlimesIn();
   fw.ReplaceScreen(transition);
+}
+
+std::shared_ptr<StaticImage> BuildGameFrame(Framework& fw, GameData& data, std::shared_ptr<Layer>& backdrop,
+                                            std::shared_ptr<Layer>& bar, std::shared_ptr<Layer>& interface) {
+  const int w = fw.GetWidth(), h = fw.GetHeight();
+  backdrop = Layer::Create(0, 0, w, h, 50);
+  backdrop->SetAlpha(0.7f);
+  bar = Layer::Create(0, 0, w, h, 60);
+  bar->SetAlpha(0.7f);
+  bar->SetViewport(0, 352, 255, 1);
+  interface = Layer::Create(0, 0, w, h, 70);
+  backdrop->Add(BankTiles(data, kImageGamePanelInner, 245, 0, 100));
+  backdrop->Add(BankPicture(data, kImageScorePanelInner, -5, 0, 100));
+  backdrop->Add(BankPicture(data, kImageJeltPanelInner, 0, 150, 100));
+  auto barPicture = BankPicture(data, kImageJeltBar, 0, 150, 125);
+  bar->Add(barPicture);
+  interface->Add(BankTiles(data, kImageGamePanelOuter, 245, 0, 150));
+  interface->Add(BankPicture(data, kImageScorePanelOuter, -5, 0, 150));
+  interface->Add(BankPicture(data, kImageJeltPanelOuter, 0, 150, 150));
+  return barPicture;
 }
 
 std::shared_ptr<StaticImage> LoadPicture(const std::string& path, float x, float y, int depth) {

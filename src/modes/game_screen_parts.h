@@ -68,6 +68,12 @@ void StepGameInput(PanelHost& panels, const std::function<bool()>& handlePanelRe
 void LeaveThroughTransition(Framework& fw, const std::shared_ptr<TransitionScreen>& transition,
                             const std::shared_ptr<Screen>& screen);
 
+// The frame a game screen's board sits in: the backdrop, bar and interface layers
+// (the bar showing nothing yet), the panels' inner pictures on the backdrop, the bar
+// picture, returned, and the panels' outer pictures on the interface.
+std::shared_ptr<StaticImage> BuildGameFrame(Framework& fw, GameData& data, std::shared_ptr<Layer>& backdrop,
+                                            std::shared_ptr<Layer>& bar, std::shared_ptr<Layer>& interface);
+
 // Pictures of a game screen, alpha-blended: one loaded by its path, one from the bank.
 std::shared_ptr<StaticImage> LoadPicture(const std::string& path, float x, float y, int depth);
 std::shared_ptr<StaticImage> BankPicture(GameData& data, int index, float x, float y, int depth);

@@ -83,12 +83,7 @@ class LevelModeLayout {
     auto fw = s.Fw();
     GameData& data = *s.gameData_;
     const int w = fw->GetWidth(), h = fw->GetHeight();
-    s.backdropLayer_ = Layer::Create(0, 0, w, h, 50);
-    s.backdropLayer_->SetAlpha(0.7f);
-    s.barLayer_ = Layer::Create(0, 0, w, h, 60);
-    s.barLayer_->SetAlpha(0.7f);
-    s.barLayer_->SetViewport(0, 352, 255, 1);
-    s.interfaceLayer_ = Layer::Create(0, 0, w, h, 70);
+    s.bar_ = BuildGameFrame(*fw, data, s.backdropLayer_, s.barLayer_, s.interfaceLayer_);
     s.bonusBannerLayer_ = Layer::Create(0, 0, w, h, 80);
     s.bonusBannerLayer_->SetVisible(0);
     s.levelBannerLayer_ = Layer::Create(0, 0, w, h, 90);
@@ -99,16 +94,9 @@ class LevelModeLayout {
     s.backdropLeft_ = TiledImage::Create(data.GetImage(kImageBackdrop01), 0, 0, 0);
     s.backdropRight_ = TiledImage::Create(data.GetImage(kImageBackdrop02), 0, 0, 0);
     s.backdropRight_->SetX(float(kBackdropRightPieceX));
+    // The layers keep their pictures by depth: the backdrop's pieces go under the panels.
     s.backdropLayer_->Add(s.backdropLeft_);
     s.backdropLayer_->Add(s.backdropRight_);
-    s.backdropLayer_->Add(BankTiles(data, kImageGamePanelInner, 245, 0, 100));
-    s.backdropLayer_->Add(BankPicture(data, kImageScorePanelInner, -5, 0, 100));
-    s.backdropLayer_->Add(BankPicture(data, kImageJeltPanelInner, 0, 150, 100));
-    s.bar_ = BankPicture(data, kImageJeltBar, 0, 150, 125);
-    s.barLayer_->Add(s.bar_);
-    s.interfaceLayer_->Add(BankTiles(data, kImageGamePanelOuter, 245, 0, 150));
-    s.interfaceLayer_->Add(BankPicture(data, kImageScorePanelOuter, -5, 0, 150));
-    s.interfaceLayer_->Add(BankPicture(data, kImageJeltPanelOuter, 0, 150, 150));
 
     for (int i = 0; i < 3; ++i) {
       s.stars_[i] = Picture(std::string(kUIs) + "Star.png", float(470 + 50 * i), 540, 250 + 10 * i);

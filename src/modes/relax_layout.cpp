@@ -47,22 +47,12 @@ void RelaxScreen::Start() {
 void RelaxScreen::BuildLayout() {
   auto fw = Fw();
   GameData& data = *gameData_;
-  const int w = fw->GetWidth(), h = fw->GetHeight();
-  backdropLayer_ = Layer::Create(0, 0, w, h, 50);
-  backdropLayer_->SetAlpha(0.7f);
-  barLayer_ = Layer::Create(0, 0, w, h, 60);
-  barLayer_->SetAlpha(0.7f);
-  barLayer_->SetViewport(0, 352, 255, 1);
-  interfaceLayer_ = Layer::Create(0, 0, w, h, 70);
-
+  BuildGameFrame(*fw, data, backdropLayer_, barLayer_, interfaceLayer_);
+  // The layers keep their pictures by depth: the backdrop's pieces go under the panels.
   backdropLeft_ = TiledImage::Create(data.GetImage(kImageBackdrop01), 0, 0, 0);
   backdropRight_ = TiledImage::Create(data.GetImage(kImageBackdrop02), float(kBackdropRightPieceX), 0, 0);
   backdropLayer_->Add(backdropLeft_);
   backdropLayer_->Add(backdropRight_);
-  backdropLayer_->Add(BankTiles(data, kImageGamePanelInner, 245, 0, 100));
-  backdropLayer_->Add(BankPicture(data, kImageScorePanelInner, -5, 0, 100));
-  backdropLayer_->Add(BankPicture(data, kImageJeltPanelInner, 0, 150, 100));
-  barLayer_->Add(BankPicture(data, kImageJeltBar, 0, 150, 125));
 
   goTitle_ = Picture("Titles/Title_Go.png", 450, 240, 510);
   goTitle_->SetVisible(0);
@@ -72,9 +62,6 @@ void RelaxScreen::BuildLayout() {
   scoreText_->SetScale(0.8f, 0.8f);
   scoreText_->SetBounds(30, 225);
   interfaceLayer_->Add(scoreText_);
-  interfaceLayer_->Add(BankTiles(data, kImageGamePanelOuter, 245, 0, 150));
-  interfaceLayer_->Add(BankPicture(data, kImageScorePanelOuter, -5, 0, 150));
-  interfaceLayer_->Add(BankPicture(data, kImageJeltPanelOuter, 0, 150, 150));
   hintButton_ = Picture("UIs/Button_Small_A.png", 60, 400, 300);
   menuButton_ = Picture("UIs/Button_Small_A.png", 60, 490, 310);
   interfaceLayer_->Add(hintButton_);
