@@ -71,6 +71,10 @@ void LevelModeScreen::Reset() {
   if (hint_) hint_->Reset();
   if (board_) {
     board_->StopAllTweens();
+    // A saved game keeps no armed star or rainbow pick, so their flares and the pointer's
+    // flash end here rather than circle over the menu.
+    board_->StopItemEffect();
+    board_->StopFlares();
     ResetMainBoard();
     HideCursors();
     board_->SetPlaying(0);

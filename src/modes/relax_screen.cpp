@@ -74,6 +74,9 @@ void RelaxScreen::Reset() {
   if (hint_) hint_->Reset();
   if (board_) {
     board_->StopAllTweens();
+    // An armed star or rainbow pick is not saved: its flares and the pointer's flash end.
+    board_->StopItemEffect();
+    board_->StopFlares();
     board_->Reset();
     board_->SetCursorAVisible(0);
     board_->SetPlaying(0);

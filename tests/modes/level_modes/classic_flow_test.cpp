@@ -99,6 +99,33 @@ TEST(ClassicFlow, ContinueRestoresEverySavedValue) {
   EXPECT_EQ(Codes(saved->GetTotalJeltsPopped()), total);
 }
 
+// A saved game does not keep an armed star, so leaving with one ends its flares and the
+// pointer's flash: the menu gets back the effects it had, a white pointer, and the
+// continued game starts without the bonus.
+TEST(ClassicFlow, LeavingWithAStarArmedEndsItsEffects) {
+  ClassicGame c(1, modes_test::OnePlayer(), 250);
+  auto run = c.Run();
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
+  ASSERT_TRUE(modes_test::ArmStarAt(c.game, c.Board(), 3, 3));
+  ASSERT_TRUE(c.game.Framework().pointerEffect);
+  ASSERT_GT(c.game.Framework().EffectCount(), c.baselineEffects);
+  LeaveToMenu(c);
+  EXPECT_EQ(c.game.Framework().EffectCount(), c.baselineEffects);
+  EXPECT_FALSE(c.game.Framework().pointerEffect);
+  int r = 0, g = 0, b = 0;
+  c.game.Framework().handPointer->GetColour(r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 255, 255}));
+  ASSERT_TRUE(c.game.Game().profiles->GetPlayer(0)->GetClassicNormalGame()->HasGame());
+
+  BackIntoGame(c, 1);
+  ASSERT_TRUE(FramesUntil(
+      c.game, [&] { return c.screen->GetContinuePanel()->IsReady(); }, 200, "the question"));
+  ASSERT_TRUE(modes_test::ClickImage(c.game, *c.screen->GetContinuePanel()->GetYesButton().picture));
+  ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
+  EXPECT_EQ(c.Board().IsStarBonusActive(), 0);
+  EXPECT_EQ(run.invariantFailures, 0) << run.firstFailure;
+}
+
 // A layout on which no turn makes a group: colour (x + 3y) mod 7 keeps every piece
 // apart from its like. The test lays it whenever the board waits, as if the player's
 // last move had left it.

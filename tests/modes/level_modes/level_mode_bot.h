@@ -12,6 +12,7 @@
 #include "board/click_board.h"
 #include "board/grid_item.h"
 #include "board/rotate_board.h"
+#include "board/rules/item_code.h"
 #include "board/swap_board.h"
 #include "data/data_set.h"
 #include "data/options.h"
@@ -249,6 +250,21 @@ inline void PlayBonusClick(wimsels_test::GameHarness& game, ClickBoard& board) {
   Frames(game, 1);
   game.Click(1);
   Frames(game, 1);
+}
+
+// Puts a star in cell (x, y) of a board waiting for a move and fires it with a click, so
+// the star bonus is armed (two yellow flares circle the pointer, which flashes) for the
+// next move; waits until the fired cell has been refilled.
+inline bool ArmStarAt(wimsels_test::GameHarness& game, Board& board, int x, int y) {
+  std::vector<int> codes = board.ToCodeArray(1);
+  codes[size_t(y * board.Cols() + x)] = ItemKind::kStar;
+  board.ResetFromCodes(codes);
+  game.MoveMouse(CellX(x), CellY(y));
+  Frames(game, 2);
+  game.Click(1);
+  Frames(game, 1);
+  return FramesUntil(
+      game, [&] { return board.IsStarBonusActive() && WaitsForMove(board, 0); }, 300, "the star to fire");
 }
 
 }  // namespace modes_test

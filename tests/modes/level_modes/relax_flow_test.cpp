@@ -8,6 +8,8 @@
 #include "data/profiles.h"
 #include "level_mode_bot.h"
 #include "modes/relax_screen.h"
+#include "panels/game_menu_panel.h"
+#include "panels/game_saved_panel.h"
 #include "panels/no_moves_left_panel.h"
 #include "panels/panel_host.h"
 #include "panels/panel_kit.h"
@@ -123,6 +125,41 @@ TEST(RelaxFlow, HintCostsAThousandAndWaitsForTheLastOne) {
   EXPECT_EQ(stats.GetTotalScore(), 0);
   Frames(r.game, 30);
   EXPECT_EQ(stats.GetDisplayedScore(), 0);
+}
+
+// Leaving with a star armed ends its flares and the pointer's flash, as in Classic: the
+// menu below gets back the effects it had and a white pointer.
+TEST(RelaxFlow, LeavingWithAStarArmedEndsItsEffects) {
+  wimsels_test::GameHarness game(modes_test::OnePlayer());
+  auto menu = modes_test::MenuScreen();
+  game.Framework().PushScreen(menu, 1);
+  auto screen = RelaxScreen::Create(game.Fw(), game.Data(), 0);
+  screen->Start();
+  const int baseline = game.Framework().EffectCount();
+  screen->Reset();
+  screen->NewSession();
+  game.Framework().PushScreen(screen, 0);
+  RotateBoard& board = *screen->GetBoard();
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return modes_test::WaitsForMove(board, board.WasRotated()); }, 800, "play"));
+  ASSERT_TRUE(modes_test::ArmStarAt(game, board, 3, 3));
+  ASSERT_GT(game.Framework().EffectCount(), baseline);
+
+  ASSERT_TRUE(modes_test::ClickImage(game, *screen->GetMenuButton()));
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return screen->GetGameMenu()->IsReady(); }, 200, "the in-game menu"));
+  ASSERT_TRUE(modes_test::ClickImage(game, *screen->GetGameMenu()->GetMainMenuButton()));
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return screen->GetGameSavedPanel()->IsReady(); }, 200, "the notice"));
+  ASSERT_TRUE(modes_test::ClickImage(game, *screen->GetGameSavedPanel()->GetOkButton().picture));
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return game.Framework().TopScreen() == menu; }, 600, "the menu"));
+  Frames(game, 240);
+  EXPECT_EQ(game.Framework().EffectCount(), baseline);
+  EXPECT_FALSE(game.Framework().pointerEffect);
+  int r = 0, g = 0, b = 0;
+  game.Framework().handPointer->GetColour(r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 255, 255}));
 }
 
 }  // namespace
