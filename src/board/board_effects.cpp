@@ -352,7 +352,10 @@ void Board::StepZoomFadeBanner() {
       bannerZoomFadeFade_->Apply();
     }
   }
-  if (bannerZoomFadeFade_->IsFinished()) {
+  // The zoom steps only a shown picture, so a banner its screen hid (a screen reset, a
+  // replay taking the board) would never finish and keep the board busy for good: it
+  // ends where it is.
+  if (bannerZoomFadeFade_->IsFinished() || !banner_->IsVisible()) {
     banner_->SetVisible(0);
     bannerZoomFadeScale_ = nullptr;
     bannerZoomFadeFade_ = nullptr;
@@ -363,7 +366,8 @@ void Board::StepZoomFadeBanner() {
 void Board::StepZoomBanner() {
   if (!bannerZoom_ || !banner_) return;
   if (banner_->IsVisible()) bannerZoom_->Apply();
-  if (bannerZoom_->IsFinished()) {
+  // A hidden banner is over, as with the zoom that fades (above).
+  if (bannerZoom_->IsFinished() || !banner_->IsVisible()) {
     bannerZoom_ = nullptr;
     bannerBusy_ = 0;
   }

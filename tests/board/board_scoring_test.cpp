@@ -425,6 +425,25 @@ TEST_F(BoardTest, ANewBannerFinishesTheOldOnesTweensFirst) {
   EXPECT_EQ(first->GetVisible(), 0);
 }
 
+TEST_F(BoardTest, ABannerHiddenWhileItZoomsEndsAndFreesTheBoard) {
+  auto board = Make<RotateBoard>();
+  auto title = StaticImage::Create(nullptr, nullptr, 100, 100);
+  for (const bool fades : {false, true}) {
+    SCOPED_TRACE(fades ? "zoom and fade" : "zoom that stays");
+    if (fades) {
+      board->ZoomFadeBanner(title, 1.25f, 0);
+    } else {
+      board->ZoomBanner(title, 1.25f, 0);
+    }
+    for (int i = 0; i < 10; ++i) board->Update();
+    ASSERT_EQ(board->IsBannerBusy(), 1);
+    title->SetVisible(0);  // the screen takes its title away mid-zoom
+    board->Update();
+    EXPECT_EQ(board->IsBannerBusy(), 0);
+    EXPECT_EQ(title->GetVisible(), 0);
+  }
+}
+
 TEST_F(BoardTest, DropOutStartsWithTheMiddleColumns) {
   auto board = MakeFrom<RotateBoard>({"rgbr", "gbrg", "brgb", "rgbr"});
   board->DropOutByColumns();
