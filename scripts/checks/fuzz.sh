@@ -21,19 +21,28 @@ mkdir -p "$artifacts" "$logs"
 "$build/seed_corpus" "$corpus"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-status=0
+# The fuzzers are independent: they run side by side, each for its own time.
+names=()
+pids=()
 for target in "$build"/fuzz_*; do
   [[ -f $target && -x $target ]] || continue
   name=$(basename "$target")
   mkdir -p "$corpus/$name"
   echo "== $name (${seconds}s)"
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-      -artifact_prefix="$artifacts/$name-" "$corpus/$name" >"$logs/$name.log" 2>&1; then
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    -artifact_prefix="$artifacts/$name-" "$corpus/$name" >"$logs/$name.log" 2>&1 &
+  names+=("$name")
+  pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+  name=${names[$i]}
+  if ! wait "${pids[$i]}"; then
     echo "FAILED: $name (log: $logs/$name.log)"
     tail -n 40 "$logs/$name.log"
     status=1
   else
-    grep -E "^#[0-9]+.*DONE" "$logs/$name.log" | tail -n 1 || true
+    echo "$name: $(grep -E "^#[0-9]+.*DONE" "$logs/$name.log" | tail -n 1 || true)"
   fi
 done
 exit $status
