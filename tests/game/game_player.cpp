@@ -577,14 +577,26 @@ int GamePlayer::SolvePuzzles(int count) {
     for (const SolutionMove& move : SolutionMovesFromInts(store.GetPuzzleSolution(level))) {
       if (!hands.FramesUntil(waits, kPatience)) break;
       const BlockCell block = SolutionBlockCell(move.x, move.y, PuzzleScreen::kCols, PuzzleScreen::kRows);
-      const SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
+      SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
+      // A click on a bonus item fires it, so a half turn that would bring one under the
+      // pointer after its first quarter is made the other way round (it ends the same).
+      if (turns.turns == 2) {
+        const auto bonusAt = [&](int x, int y) {
+          const int kind = board.GetKind(x, y);
+          return kind != 0 && kind != GridItem::kBlank && kind != GridItem::kPiece;
+        };
+        if (turns.direction == 1 ? bonusAt(block.x + 1, block.y) : bonusAt(block.x, block.y + 1))
+          turns.direction = 3 - turns.direction;
+      }
       const auto at = wimsels_bots::CellCentre(board, move.x, move.y);
       hands.MoveMouse(at.x, at.y);
       hands.Frames(2);
       for (int i = 0; i < turns.turns; ++i) {
         hands.Click(turns.direction);
         hands.Frames(1);
-        hands.FramesUntil([&] { return !board.AnyTweenRunning(); }, 300);
+        // A quarter turn that makes a group has it checked (and wobbled) once the turn
+        // ends; a click before that check is dropped, so the next quarter waits for it.
+        hands.FramesUntil([&] { return !board.AnyTweenRunning() && !board.IsMatchCheckPending(); }, 300);
       }
       if (turns.fire) {
         hands.Click(1);
