@@ -103,6 +103,10 @@ void PuzzleScreen::Start() {
 }
 
 void PuzzleScreen::Reset() {
+  // No puzzle keeps an armed star or rainbow pick across a visit, so their flares and the
+  // pointer's flash end here rather than circle over the menu.
+  board_->StopItemEffect();
+  board_->StopFlares();
   board_->Reset();
   board_->SetCursorAVisible(0);
   board_->SetPlaying(0);

@@ -60,4 +60,19 @@ TEST(PuzzleBanner, AReplayStartedWhileTheSolvedTitleZoomsStillTakesAPreviewClick
   EXPECT_EQ(p.BoardCodes(), puzzle_test::PlainCodes(puzzle_test::TwoTurns().rows));
 }
 
+// A star fired in a puzzle arms its bonus (flares circle, the pointer flashes); leaving
+// for the menu must end them with the visit.
+TEST(PuzzleBanner, LeavingWithAStarArmedEndsItsEffects) {
+  PuzzleGame p(puzzle_test::Options({{{"....$..r", "rr.rgg.g"}, {4, 6, 4, 6, 4, 6, 1}}}));
+  ASSERT_TRUE(p.ReadyToPlay());
+  const int baseline = p.game.Framework().EffectCount();
+  p.ClickAt(puzzle_test::CellX(4), puzzle_test::CellY(6));
+  ASSERT_TRUE(p.game.RunUntil([&] { return p.Board().IsStarBonusActive() == 1; }, 300, "the star armed"));
+  ASSERT_GT(p.game.Framework().EffectCount(), baseline);
+  p.screen->Reset();
+  p.Run(2);
+  EXPECT_EQ(p.Board().IsStarBonusActive(), 0);
+  EXPECT_EQ(p.game.Framework().EffectCount(), baseline) << "nothing of the star runs on over the menu";
+}
+
 }  // namespace
