@@ -47,6 +47,24 @@ void Image::ReleasePixels() {
   pixmap_.pixels = std::vector<uint32_t>();
 }
 
+const std::vector<std::shared_ptr<Image>>& Image::Tiles(int size) {
+  if (size <= 0) size = 1;
+  if (tilesVersion_ == version_ && tileSize_ == size) return tiles_;
+  tiles_.clear();
+  const Pixmap& pixels = Pixels();
+  for (int oy = 0; oy < Height(); oy += size) {
+    for (int ox = 0; ox < Width(); ox += size) {
+      tiles_.push_back(
+          FromPixmap(pixels.Window(ox, oy, std::min(size, Width() - ox), std::min(size, Height() - oy))));
+    }
+  }
+  tileSize_ = size;
+  tilesVersion_ = version_;
+  // The tiles hold what is drawn; the whole picture decodes again if it is asked.
+  ReleasePixels();
+  return tiles_;
+}
+
 bool Image::OpaqueAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return false;
   if (maskVersion_ != version_) {

@@ -47,6 +47,10 @@ class Image {
   // True when the pixel has alpha >= 128; false outside the picture. Reads a mask of one
   // bit per pixel, made on first use, so collision tests need no decoded pixels.
   bool OpaqueAt(int x, int y) const;
+  // The picture cut into windows of at most size x size, row by row, each a picture of
+  // its own. Cut once for each version of the pixels and shared by everyone who asks, so
+  // every tiled view of one picture shares one set of tile pixels and textures.
+  const std::vector<std::shared_ptr<Image>>& Tiles(int size);
 
   // Back-end cache (the SDL texture); opaque to everything above the back end.
   std::shared_ptr<void> backendData;
@@ -62,6 +66,9 @@ class Image {
   std::shared_ptr<const std::vector<uint8_t>> encoded_;  // the file's bytes, while they are the source
   mutable std::vector<uint64_t> mask_;
   mutable uint64_t maskVersion_ = ~uint64_t(0);
+  std::vector<std::shared_ptr<Image>> tiles_;
+  int tileSize_ = 0;
+  uint64_t tilesVersion_ = ~uint64_t(0);
   float handleX_ = 0.0f;
   float handleY_ = 0.0f;
   uint64_t version_ = 0;

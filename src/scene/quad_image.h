@@ -14,6 +14,9 @@ class QuadImage : public BaseImage {
   // The tile is a copy of the window (x, y, w, h) of the pixel map; the window is
   // clipped to the map. The size is the whole map's.
   static std::shared_ptr<QuadImage> Create(const platform::Pixmap& pixmap, int x, int y, int w, int h);
+  // The tile shares a picture already cut at (x, y) from a whole map of fullW x fullH.
+  static std::shared_ptr<QuadImage> Create(std::shared_ptr<platform::Image> tile, int x, int y, int fullW,
+                                           int fullH);
 
   // Tiles are never cloned on their own: null.
   std::shared_ptr<Drawable> Clone() override { return nullptr; }

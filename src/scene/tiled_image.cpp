@@ -6,20 +6,20 @@
 #include "platform/image.h"
 
 std::vector<std::shared_ptr<QuadImage>> CutIntoTiles(platform::Image& image, int x, int y) {
+  // Every view of one picture draws the same tile pictures; each view has tiles of its own.
+  const std::vector<std::shared_ptr<platform::Image>>& pictures = image.Tiles(TiledImage::kTileSize);
   std::vector<std::shared_ptr<QuadImage>> tiles;
-  const platform::Pixmap& pixels = image.Lock();
   const int w = image.Width();
   const int h = image.Height();
+  size_t next = 0;
   for (int oy = 0; oy < h; oy += TiledImage::kTileSize) {
     for (int ox = 0; ox < w; ox += TiledImage::kTileSize) {
-      const int tw = std::min(TiledImage::kTileSize, w - ox);
-      const int th = std::min(TiledImage::kTileSize, h - oy);
-      auto tile = QuadImage::Create(pixels, ox, oy, tw, th);
+      if (next >= pictures.size()) return tiles;
+      auto tile = QuadImage::Create(pictures[next++], ox, oy, w, h);
       tile->SetPosition(float(x), float(y));
       tiles.push_back(std::move(tile));
     }
   }
-  image.Unlock();
   return tiles;
 }
 

@@ -247,6 +247,31 @@ TEST(Tiling, TilesCopyTheirPartOfThePicture) {
   EXPECT_EQ(tiled->GetTiles()[1]->GetImage()->Pixels().At(5, 3), 0xFF123456u);
 }
 
+TEST(Tiling, ViewsOfOnePictureShareTheirTilePictures) {
+  auto picture = platform::Image::FromPixmap(platform::Pixmap::Create(300, 10, 0xFF000000));
+  auto first = TiledStaticImage::Create(picture, nullptr, 0, 0);
+  auto second = TiledImage::Create(picture, 40, 0);
+  ASSERT_EQ(first->GetTileCount(), 2);
+  ASSERT_EQ(second->GetTileCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(first->GetTiles()[i], second->GetTiles()[i]) << "each view places tiles of its own";
+    EXPECT_EQ(first->GetTiles()[i]->GetImage(), second->GetTiles()[i]->GetImage()) << "one set of pixels";
+  }
+  EXPECT_EQ(second->GetTiles()[1]->GetOffsetX(), 250);
+  EXPECT_EQ(second->GetTiles()[1]->GetX(), 40.0f);
+  // Freeing one view leaves the other drawing.
+  first->FreeImages();
+  ASSERT_TRUE(second->GetTiles()[0]->GetImage());
+  EXPECT_EQ(second->GetTiles()[0]->GetImage()->Width(), 250);
+  // Changed pixels are cut afresh for the views made after the change.
+  picture->Lock().Set(260, 2, 0xFF00FF00);
+  picture->Unlock();
+  auto third = TiledImage::Create(picture, 0, 0);
+  ASSERT_EQ(third->GetTileCount(), 2);
+  EXPECT_EQ(third->GetTiles()[1]->GetImage()->Pixels().At(10, 2), 0xFF00FF00u);
+  EXPECT_NE(third->GetTiles()[1]->GetImage(), second->GetTiles()[1]->GetImage());
+}
+
 TEST(ImageClone, ClonesShareThePicturesAndCopyTheProperties) {
   auto pic = MakePicture(8, 8);
   auto image = Styled(StaticImage::Create(pic, nullptr, 0, 0));
