@@ -46,13 +46,15 @@ using game_test::Mode;
 using wimsels_bots::Hands;
 
 constexpr int64_t kSeed = 20261219;
-constexpr int kMaxPasses = 120000;
 
 // The long form (every shipped puzzle) runs with WIMSELS_LONG=1.
 bool LongForm() {
   const char* text = std::getenv("WIMSELS_LONG");
   return text != nullptr && *text == '1';
 }
+
+// Every shipped puzzle solved by play takes about a thousand passes each.
+int MaxPasses() { return LongForm() ? 240000 : 120000; }
 
 MainProgram::Settings Game() {
   MainProgram::Settings settings;
@@ -248,7 +250,7 @@ TEST(WholeGame, FirstRunEveryModeThenASecondRunContinuesTheSavedGame) {
 
   FirstRunSeen seen;
   const game_test::ScriptRun first = game_test::RunProgram(
-      Game(), [&](Hands& hands, MainProgram& program) { FirstRun(hands, program, seen); }, kMaxPasses);
+      Game(), [&](Hands& hands, MainProgram& program) { FirstRun(hands, program, seen); }, MaxPasses());
   EXPECT_EQ(first.exitCode, 0);
   EXPECT_FALSE(first.scriptFinished) << "Quit should have ended the program under the script";
   EXPECT_EQ(first.scriptError, "");
@@ -296,7 +298,7 @@ TEST(WholeGame, FirstRunEveryModeThenASecondRunContinuesTheSavedGame) {
         p.Click(quit.GetYesButton().picture);
         hands.Frames(10);
       },
-      kMaxPasses);
+      MaxPasses());
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.scriptError, "");
   EXPECT_EQ(faults, "");
