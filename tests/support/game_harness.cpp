@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "platform/audio.h"
@@ -53,12 +55,19 @@ std::shared_ptr<SplashScreen> GameHarness::StartAtSplash(
   return splash;
 }
 
-void GameHarness::Pass() {
+void GameHarness::Pass() { Pass(options_.drawEvery <= 1 || frames_ % options_.drawEvery == 0); }
+
+void GameHarness::Pass(bool draw) {
   ::Framework& fw = *framework_;
-  const bool draw = options_.drawEvery <= 1 || frames_ % options_.drawEvery == 0;
   fw.WaitFrame();
   if (draw) fw.ClearScreen();
   fw.InputStep();
+  // Ctrl+C or a kill ends a test program as it ends the game (the platform's handlers
+  // turn both into a request that only a frame reads), not after a long soak's last frame.
+  if (platform::In().TerminateRequested()) {
+    std::fprintf(stderr, "stopped by a signal at frame %lld\n", static_cast<long long>(frames_));
+    std::_Exit(EXIT_FAILURE);
+  }
   const int steps = fw.TakeSteps();
   for (int i = 0; i < steps; ++i) fw.UpdateStep();
   fw.CountFrame();

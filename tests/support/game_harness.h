@@ -83,6 +83,9 @@ class GameHarness {
   // screen; the result says whether done() was reached.
   bool RunUntil(const std::function<bool()>& done, int maxFrames, std::string_view what = "the condition");
   int FramesRun() const { return frames_; }
+  // One pass, drawn or not, whatever drawEvery says (a long run draws one pass in
+  // several: the picture costs most of a pass).
+  void Pass(bool draw);
 
   // Scripted input, seen by the next pass.
   void MoveMouse(int x, int y);
@@ -115,7 +118,7 @@ class GameHarness {
   std::string TopScreenName() const;
 
  private:
-  void Pass();
+  void Pass();  // drawn every drawEvery passes
 
   HarnessOptions options_;
   VirtualTime time_;

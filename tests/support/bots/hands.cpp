@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "platform/input.h"
-#include "shell/framework.h"
 #include "support/game_harness.h"
 
 namespace wimsels_bots {
@@ -69,20 +68,7 @@ void Hands::TypeText(std::string_view text) {
 
 Hands::Pass HarnessPasses(wimsels_test::GameHarness& game, int drawEvery) {
   auto count = std::make_shared<int64_t>(0);
-  return [&game, drawEvery, count] {
-    ::Framework& fw = game.Framework();
-    const bool draw = drawEvery <= 1 || (*count)++ % drawEvery == 0;
-    fw.WaitFrame();
-    if (draw) fw.ClearScreen();
-    fw.InputStep();
-    const int steps = fw.TakeSteps();
-    for (int k = 0; k < steps; ++k) fw.UpdateStep();
-    fw.CountFrame();
-    if (draw) {
-      fw.DrawStep();
-      fw.FlipDisplay();
-    }
-  };
+  return [&game, drawEvery, count] { game.Pass(drawEvery <= 1 || (*count)++ % drawEvery == 0); };
 }
 
 int64_t ResidentKb() {
