@@ -39,6 +39,7 @@
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shell/splash_screen.h"
+#include "support/bots/puzzle_moves.h"
 
 namespace game_test {
 
@@ -551,11 +552,13 @@ int GamePlayer::SolvePuzzles(int count) {
         k = i;
       }
     }
-    // A preview takes no click while a banner shows: the solved sequence runs first.
-    hands.FramesUntil(
-        [&] { return !board.IsBannerBusy() && !board.IsLevelingUp() && !screen->AnyPanelVisible(); },
-        kPatience);
-    while (AnswerPuzzlePanels(*screen)) hands.Frames(10);
+    // A preview takes no click while a banner or a panel shows: the panels are answered
+    // (the tutorial of a fresh visit among them) and the solved sequence runs first.
+    for (const int64_t end = hands.FramesRun() + kPatience; hands.FramesRun() < end;) {
+      if (AnswerPuzzlePanels(*screen)) continue;
+      if (!board.IsBannerBusy() && !board.IsLevelingUp() && !screen->AnyPanelVisible()) break;
+      hands.Frames(1);
+    }
     if (level == 0) {
       if (!screen->IsNextGroupUnlocked() || !Click(screen->GetRightArrow())) break;
       hands.Frames(30);
@@ -576,18 +579,7 @@ int GamePlayer::SolvePuzzles(int count) {
     }
     for (const SolutionMove& move : SolutionMovesFromInts(store.GetPuzzleSolution(level))) {
       if (!hands.FramesUntil(waits, kPatience)) break;
-      const BlockCell block = SolutionBlockCell(move.x, move.y, PuzzleScreen::kCols, PuzzleScreen::kRows);
-      SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
-      // A click on a bonus item fires it, so a half turn that would bring one under the
-      // pointer after its first quarter is made the other way round (it ends the same).
-      if (turns.turns == 2) {
-        const auto bonusAt = [&](int x, int y) {
-          const int kind = board.GetKind(x, y);
-          return kind != 0 && kind != GridItem::kBlank && kind != GridItem::kPiece;
-        };
-        if (turns.direction == 1 ? bonusAt(block.x + 1, block.y) : bonusAt(block.x, block.y + 1))
-          turns.direction = 3 - turns.direction;
-      }
+      const SolutionTurns turns = wimsels_bots::PointerTurns(board, move);
       const auto at = wimsels_bots::CellCentre(board, move.x, move.y);
       hands.MoveMouse(at.x, at.y);
       hands.Frames(2);

@@ -19,16 +19,14 @@
 #include "panels/options_panel.h"
 #include "panels/panel_host.h"
 #include "panels/players_panel.h"
+#include "scene/colour_rect.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shipped_store.h"
-#include "support/game_harness.h"
 
 namespace game_test {
 
-namespace {
-
-wimsels_test::HarnessOptions SoakOptions(int64_t seed) {
+wimsels_test::HarnessOptions SoakHarnessOptions(int64_t seed) {
   wimsels_test::HarnessOptions options;
   options.seed = seed;
   options.loadAssets = false;  // the splash loads them
@@ -45,6 +43,8 @@ wimsels_test::HarnessOptions SoakOptions(int64_t seed) {
   };
   return options;
 }
+
+namespace {
 
 // A menu panel opened and closed again, as a curious player does.
 bool VisitMenuPanel(GamePlayer& p) {
@@ -68,9 +68,41 @@ bool VisitMenuPanel(GamePlayer& p) {
   return p.Click(v.close) && p.WaitHidden(*v.panel);
 }
 
+// A turn on a random block of the puzzle board (a turn solves nothing there unless it
+// makes a group: the board lists no moves), the pointer then off the board, or left on
+// it when the player leaves mid-move.
+bool PuzzleTurn(GamePlayer& p, platform::Random& dice, bool leaveAfter) {
+  RotateBoard& board = *p.Menu().GetPuzzleScreen()->GetBoard();
+  if (!wimsels_bots::WaitsForPlayer(board)) return false;
+  const auto at = wimsels_bots::CellCentre(board, dice.Rand(0, 7), dice.Rand(0, 7));
+  p.hands.MoveMouse(at.x, at.y);
+  p.hands.Frames(2);
+  p.hands.Click(dice.Rand(1, 2));
+  p.hands.Frames(1);
+  if (leaveAfter) return true;
+  p.hands.Frames(20);
+  const auto off = wimsels_bots::OffBoard(board);
+  p.hands.MoveMouse(off.x, off.y);
+  p.hands.Frames(2);
+  return true;
+}
+
+// A solved puzzle leaves the board empty until a preview is chosen: a player picks one of
+// the four shown, solved or not.
+bool ChooseAnyPreview(GamePlayer& p, platform::Random& dice) {
+  PuzzleScreen& screen = *p.Menu().GetPuzzleScreen();
+  const RotateBoard& board = *screen.GetBoard();
+  if (!board.IsEmpty() || board.IsBannerBusy() || board.IsLevelingUp() || screen.AnyPanelVisible())
+    return false;
+  const auto& frame = *screen.GetSolvedFrame(dice.Rand(1, 4));
+  p.hands.ClickAt(frame.GetXInt() + frame.GetWidth() / 2, frame.GetYInt() + frame.GetHeight() / 2);
+  return true;
+}
+
 // A move made only half-way (a turn not resolved, a first swap click), then straight to
-// the in-game menu.
-bool HalfMove(GamePlayer& p, Mode mode) {
+// the in-game menu; false while the board does not wait for a move.
+bool HalfMove(GamePlayer& p, Mode mode, platform::Random& dice) {
+  if (mode == Mode::kPuzzle) return PuzzleTurn(p, dice, true);
   auto screen = p.ModeScreen(mode);
   Board* board = nullptr;
   if (auto s = std::dynamic_pointer_cast<LevelModeScreen>(screen)) board = s->GetMainBoard().get();
@@ -87,7 +119,7 @@ bool HalfMove(GamePlayer& p, Mode mode) {
 
 SoakResult RunSoak(const SoakPlan& plan) {
   SoakResult result;
-  wimsels_test::GameHarness game(SoakOptions(plan.seed));
+  wimsels_test::GameHarness game(SoakHarnessOptions(plan.seed));
   game.StartAtSplash([](const std::shared_ptr<Framework>& fw, const std::shared_ptr<GameData>& gd) {
     return std::static_pointer_cast<Screen>(MainMenuScreen::Create(fw, gd, 0));
   });
@@ -117,6 +149,8 @@ SoakResult RunSoak(const SoakPlan& plan) {
     ++result.visits;
     const int64_t visitEnd = hands.FramesRun() + dice.Rand(300, 6000);
     int64_t awaySince = -1;
+    // A player who means to leave mid-move does so at the next moment a move can start.
+    bool leaveMidMove = false;
     while (hands.FramesRun() < visitEnd && hands.FramesRun() < plan.frames) {
       sample();
       // A finished game sends the player back to the menu: the visit is over.
@@ -128,30 +162,23 @@ SoakResult RunSoak(const SoakPlan& plan) {
         break;
       }
       const int roll = dice.Rand(0, 399);
+      if (roll == 1) leaveMidMove = true;
+      if (leaveMidMove && p.ModeOnTop(plan.mode) && HalfMove(p, plan.mode, dice)) {
+        ++result.leftMidMove;
+        break;
+      }
       if (roll == 0) {
         if (p.MenuRoundTrip(plan.mode)) ++result.menuRoundTrips;
-      } else if (roll == 1) {
-        if (HalfMove(p, plan.mode)) {
-          ++result.leftMidMove;
-          break;
-        }
       } else if (plan.mode == Mode::kPuzzle) {
-        if (dice.Rand(0, 3) == 0) {
-          p.SolvePuzzles(1);
-        } else {
+        // Mostly turns that solve nothing, now and then a puzzle solved by its stored
+        // solution, so the run goes through the groups.
+        const int pick = dice.Rand(0, 99);
+        if (pick == 0) {
+          result.puzzlesSolved += p.SolvePuzzles(1);
+        } else if (pick <= 10 && PuzzleTurn(p, dice, false)) {
+          ++result.moves;
+        } else if (pick > 10 || !ChooseAnyPreview(p, dice)) {
           p.PlayStep(plan.mode);
-          // Turns that solve nothing: the puzzle board lists its stored moves only.
-          auto board = p.Menu().GetPuzzleScreen()->GetBoard();
-          if (wimsels_bots::WaitsForPlayer(*board) && dice.Rand(0, 5) == 0) {
-            const auto at = wimsels_bots::CellCentre(*board, dice.Rand(0, 7), dice.Rand(0, 7));
-            hands.MoveMouse(at.x, at.y);
-            hands.Frames(2);
-            hands.Click(dice.Rand(1, 2));
-            hands.Frames(20);
-            const auto off = wimsels_bots::OffBoard(*board);
-            hands.MoveMouse(off.x, off.y);
-            hands.Frames(2);
-          }
         }
       } else {
         p.PlayStep(plan.mode);
@@ -166,7 +193,8 @@ SoakResult RunSoak(const SoakPlan& plan) {
   for (const Fault& f : p.Faults()) result.faults.push_back(f);
   sample();
   result.frames = hands.FramesRun();
-  result.moves = p.rotate.MovesPlayed() + p.swap.MovesPlayed() + p.bonus.MovesPlayed() + p.fire.MovesPlayed();
+  result.moves +=
+      p.rotate.MovesPlayed() + p.swap.MovesPlayed() + p.bonus.MovesPlayed() + p.fire.MovesPlayed();
   for (const Fault& f : result.faults)
     result.report += "seed " + std::to_string(plan.seed) + " mode " + ModeName(plan.mode) + " frame " +
                      std::to_string(f.frame) + ": " + f.what + "\n";

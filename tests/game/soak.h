@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_player.h"
+#include "support/game_harness.h"
 
 namespace game_test {
 
@@ -14,6 +15,7 @@ struct SoakResult {
   int64_t frames = 0;
   int visits = 0;
   int moves = 0;
+  int puzzlesSolved = 0;
   int menuRoundTrips = 0;
   int panelsOpened = 0;
   int leftMidMove = 0;
@@ -30,6 +32,10 @@ struct SoakPlan {
   int drawEvery = 8;
   int sampleEvery = 2000;
 };
+
+// A game with one player, "Soak", and the shipped puzzles; odd seeds have seen the
+// Classic and Arcade tutorials, even seeds meet them first.
+wimsels_test::HarnessOptions SoakHarnessOptions(int64_t seed);
 
 SoakResult RunSoak(const SoakPlan& plan);
 

@@ -51,9 +51,9 @@ TEST(LongSoak, EveryModeManySeeds) {
       peakKb = std::max(peakKb, high);
       std::printf(
           "%-7s seed %3lld: %lld frames in %.1f s, %d visits, %d moves, %d menu round trips, %d panels, "
-          "%d left mid-move, RSS MB:%s\n",
+          "%d left mid-move, %d puzzles solved, RSS MB:%s\n",
           game_test::ModeName(mode), static_cast<long long>(seed), static_cast<long long>(r.frames), seconds,
-          r.visits, r.moves, r.menuRoundTrips, r.panelsOpened, r.leftMidMove, curve.c_str());
+          r.visits, r.moves, r.menuRoundTrips, r.panelsOpened, r.leftMidMove, r.puzzlesSolved, curve.c_str());
       std::fflush(stdout);
       if (!r.faults.empty()) {
         ++failures;

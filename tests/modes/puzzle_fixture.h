@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/grid_item.h"
 #include "board/rotate_board.h"
 #include "board/rules/cell_picture.h"
 #include "data/data_set.h"
@@ -25,6 +24,7 @@
 #include "scene/static_image.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
+#include "support/bots/puzzle_moves.h"
 #include "support/game_harness.h"
 #include "support/recording_screen.h"
 
@@ -159,19 +159,7 @@ class PuzzleGame {
   // turn is resolved, and wait until the board settles. False when the board never
   // came back to the player (a stall fails the test as well).
   bool PlayMove(const SolutionMove& move) {
-    const BlockCell block = SolutionBlockCell(move.x, move.y, PuzzleScreen::kCols, PuzzleScreen::kRows);
-    SolutionTurns turns = SolutionTurnsFor(move, block.x, block.y);
-    // A click on a bonus item fires it, so a half turn that would bring one under the
-    // pointer after its first quarter is made the other way round (it ends the same).
-    if (turns.turns == 2) {
-      const auto bonusAt = [this](int x, int y) {
-        const int kind = Board().GetKind(x, y);
-        return kind != 0 && kind != GridItem::kBlank && kind != GridItem::kPiece;
-      };
-      const bool firstWayFires =
-          turns.direction == 1 ? bonusAt(block.x + 1, block.y) : bonusAt(block.x, block.y + 1);
-      if (firstWayFires) turns.direction = 3 - turns.direction;
-    }
+    const SolutionTurns turns = wimsels_bots::PointerTurns(Board(), move);
     game.MoveMouse(CellX(move.x), CellY(move.y));
     Run(2);
     for (int i = 0; i < turns.turns; ++i) {
