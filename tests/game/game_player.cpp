@@ -210,8 +210,7 @@ void GamePlayer::Check() {
     CheckGrid(*p->GetBoard(), "puzzle board");
     CheckStage("Puzzle replay", p->IsReplaying() ? p->GetReplayStage() + 1 : 0, panelShown);
   }
-  // Every fourth frame: the effect walk is the dearest check.
-  if (hands.FramesRun() % 4 == 0) CheckEffects();
+  CheckEffects();
 }
 
 void GamePlayer::CheckMenuBaseline() {
