@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/input.h"
@@ -117,6 +119,24 @@ TEST(GameHarness, AStallFailsNamingWhatWasAwaited) {
         EXPECT_FALSE(game.RunUntil([] { return false; }, 3, "a door that never opens"));
       },
       "stalled waiting for a door that never opens: not reached after 3 frames");
+}
+
+// Ctrl+C or a kill ends a test program at its next pass (the platform's handlers only
+// note the signal), not after the last frame of a long run.
+TEST(GameHarnessDeathTest, ASignalEndsTheProgramAtTheNextPass) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        HarnessOptions options;
+        options.loadAssets = false;
+        GameHarness game(options);
+        game.StartAtSplash();
+        game.Run(1);  // the first pass arms the handlers
+        std::raise(SIGTERM);
+        game.Run(5);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "stopped by a signal at frame 1");
 }
 
 TEST(GameHarness, ScriptedInputReachesThePlatformState) {
