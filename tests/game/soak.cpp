@@ -22,7 +22,7 @@
 #include "scene/colour_rect.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shipped_store.h"
+#include "support/shipped_puzzles.h"
 
 namespace game_test {
 
@@ -38,8 +38,9 @@ wimsels_test::HarnessOptions SoakHarnessOptions(int64_t seed) {
     player->SetArcadeTutorialNoShow(int(seed & 1));
     set.GetOptions()->SetLastPlayerIndex(0);
     // The puzzles the game ships, read once for every run.
-    static const std::vector<StoredPuzzle> shipped = ShippedPuzzles(WIMSELS_DISK_ASSETS);
-    ReplacePuzzles(set, shipped);
+    static const std::vector<wimsels_test::ShippedPuzzle> shipped =
+        wimsels_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
+    wimsels_test::InstallPuzzles(set, shipped);
   };
   return options;
 }

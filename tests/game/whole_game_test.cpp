@@ -34,8 +34,8 @@
 #include "scene/bitmap_text.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
-#include "shipped_store.h"
 #include "support/program_folder.h"
+#include "support/shipped_puzzles.h"
 #include "support/synthetic_assets.h"
 #include "support/virtual_time.h"
 
@@ -243,10 +243,10 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
 
 TEST(WholeGame, FirstRunEveryModeThenASecondRunContinuesTheSavedGame) {
   wimsels_test::RegisterSyntheticAssets();
-  const auto shipped = game_test::ShippedPuzzles(WIMSELS_DISK_ASSETS);
+  const auto shipped = wimsels_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
   ASSERT_FALSE(shipped.empty()) << "the shipped puzzles could not be read";
   wimsels_test::VirtualTime time;
-  wimsels_test::ProgramFolder folder(1, [&](DataSet& set) { game_test::ReplacePuzzles(set, shipped); });
+  wimsels_test::ProgramFolder folder(1, [&](DataSet& set) { wimsels_test::InstallPuzzles(set, shipped); });
 
   FirstRunSeen seen;
   const game_test::ScriptRun first = game_test::RunProgram(

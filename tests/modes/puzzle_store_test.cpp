@@ -16,16 +16,16 @@
 #include "data/puzzles.h"
 #include "modes/puzzle_progress.h"
 #include "puzzle_fixture.h"
-#include "shipped_puzzles.h"
+#include "support/shipped_puzzles.h"
 
 namespace {
 
 constexpr int kShardSize = 10;
 
-using puzzle_test::ShippedPuzzle;
+using wimsels_test::ShippedPuzzle;
 
 const std::vector<ShippedPuzzle>& Shipped() {
-  static const std::vector<ShippedPuzzle> puzzles = puzzle_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
+  static const std::vector<ShippedPuzzle> puzzles = wimsels_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
   return puzzles;
 }
 
@@ -47,7 +47,7 @@ TEST_P(ShippedPuzzles, EachEndsEmptyByReplayAndByThePointer) {
   ASSERT_FALSE(shipped.empty()) << "the shipped puzzle store could not be read";
   wimsels_test::HarnessOptions options;
   options.customise = [&shipped](DataSet& set) {
-    puzzle_test::InstallPuzzles(set, shipped);
+    wimsels_test::InstallPuzzles(set, shipped);
     set.GetProfiles()->AddPlayer("Ann");
     set.GetProfiles()->GetPlayer(0)->SetClassicTutorialNoShow(1);
     set.GetOptions()->SetLastPlayerIndex(0);

@@ -10,7 +10,6 @@
 
 #include "board/board.h"
 #include "board/click_board.h"
-#include "board/grid_item.h"
 #include "board/rotate_board.h"
 #include "board/rules/item_code.h"
 #include "board/swap_board.h"
@@ -19,7 +18,7 @@
 #include "data/player.h"
 #include "data/profiles.h"
 #include "scene/static_image.h"
-#include "shell/framework.h"
+#include "support/bots/board_bots.h"
 #include "support/game_harness.h"
 #include "support/recording_screen.h"
 
@@ -40,19 +39,8 @@ inline std::function<void()>& EveryFrame() {
 }
 
 inline void Frames(wimsels_test::GameHarness& game, int n = 1) {
-  ::Framework& fw = game.Framework();
   for (int i = 0; i < n; ++i) {
-    const bool draw = PassCount()++ % 16 == 0;
-    fw.WaitFrame();
-    if (draw) fw.ClearScreen();
-    fw.InputStep();
-    const int steps = fw.TakeSteps();
-    for (int k = 0; k < steps; ++k) fw.UpdateStep();
-    fw.CountFrame();
-    if (draw) {
-      fw.DrawStep();
-      fw.FlipDisplay();
-    }
+    game.Pass(PassCount()++ % 16 == 0);
     if (EveryFrame()) EveryFrame()();
   }
 }
@@ -125,22 +113,8 @@ inline bool ClickImage(wimsels_test::GameHarness& game, const StaticImage& image
   return true;
 }
 
-// The grid's kinds agree with the items stored in it.
-inline bool KindsMatchItems(const Grid& grid) {
-  for (int y = 0; y < grid.Rows(); ++y) {
-    for (int x = 0; x < grid.Cols(); ++x) {
-      auto item = grid.GetItem(x, y, 0);
-      const int itemKind = item ? item->GetKind() : 0;
-      if (grid.GetKind(x, y) != itemKind) return false;
-    }
-  }
-  return true;
-}
-
-inline int PhaseFlags(const Board& board) {
-  return board.IsPlaying() + (board.IsLevelingUp() ? 1 : 0) + (board.IsScrambling() ? 1 : 0) +
-         (board.IsGameOver() ? 1 : 0);
-}
+using wimsels_bots::KindsMatchItems;
+using wimsels_bots::PhaseFlags;
 
 // The board waits for the player: no animation, nothing pending.
 inline bool WaitsForMove(const Board& board, int movePending) {
@@ -149,17 +123,7 @@ inline bool WaitsForMove(const Board& board, int movePending) {
          !board.IsMatchCheckPending() && !movePending;
 }
 
-// Clockwise quarter turns that carry a piece of a 2 x 2 block from one cell to another.
-inline int ClockwiseTurns(const MoveCombo& move) {
-  auto index = [&](int x, int y) {
-    const int dx = x - move.x, dy = y - move.y;
-    if (dx == 0 && dy == 0) return 0;
-    if (dx == 1 && dy == 0) return 1;
-    if (dx == 1 && dy == 1) return 2;
-    return 3;
-  };
-  return (index(move.toX, move.toY) - index(move.fromX, move.fromY) + 4) % 4;
-}
+using wimsels_bots::ClockwiseTurns;
 
 // Voices heard, by their short names ("LevelUp", "Go", ...), in order.
 inline std::vector<std::string> Voices(const std::vector<std::string>& played) {

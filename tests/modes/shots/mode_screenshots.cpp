@@ -33,8 +33,8 @@
 #include "shell/framework.h"
 #include "shell/game_data.h"
 #include "shell/splash_screen.h"
-#include "shipped_puzzles.h"
 #include "support/game_harness.h"
+#include "support/shipped_puzzles.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ class ModeShots : public testing::Test {
     wimsels_test::HarnessOptions options;
     options.loadAssets = false;  // the splash loads the game's own
     options.customise = [](DataSet& set) {
-      const auto shipped = puzzle_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
-      if (!shipped.empty()) puzzle_test::InstallPuzzles(set, shipped);
+      const auto shipped = wimsels_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
+      if (!shipped.empty()) wimsels_test::InstallPuzzles(set, shipped);
     };
     return options;
   }

@@ -17,9 +17,15 @@ constexpr int kTurnFrames = 300;
 
 bool InPlace(const MoveCombo& move) { return move.fromX == move.toX && move.fromY == move.toY; }
 
-// Quarter turns clockwise on screen that carry the piece of a 2 x 2 block from its
-// cell to the move's target cell (top-left, top-right, bottom-right, bottom-left).
+void ClickCell(Hands& hands, const Grid& grid, int col, int row, int button = 1) {
+  const Point p = CellCentre(grid, col, row);
+  hands.ClickAt(p.x, p.y, button);
+}
+
+}  // namespace
+
 int ClockwiseTurns(const MoveCombo& move) {
+  // The block's corners in clockwise order: top-left, top-right, bottom-right, bottom-left.
   auto corner = [&](int x, int y) {
     const int dx = x - move.x, dy = y - move.y;
     if (dx == 0 && dy == 0) return 0;
@@ -29,13 +35,6 @@ int ClockwiseTurns(const MoveCombo& move) {
   };
   return (corner(move.toX, move.toY) - corner(move.fromX, move.fromY) + 4) % 4;
 }
-
-void ClickCell(Hands& hands, const Grid& grid, int col, int row, int button = 1) {
-  const Point p = CellCentre(grid, col, row);
-  hands.ClickAt(p.x, p.y, button);
-}
-
-}  // namespace
 
 Point CellCentre(const Grid& grid, int col, int row) {
   return {grid.ColToPx(col) + grid.GetCellWidth() / 2, grid.RowToPx(row) + grid.GetCellHeight() / 2};

@@ -35,6 +35,9 @@ bool WaitsForPlayer(const Board& board);
 int PhaseFlags(const Board& board);
 // Every cell's kind equals the kind of the item stored there.
 bool KindsMatchItems(const Grid& grid);
+// Quarter turns clockwise on screen that carry the piece of a 2 x 2 block from its
+// cell to the move's target cell.
+int ClockwiseTurns(const MoveCombo& move);
 
 // What a bot does with one move.
 enum class MoveStyle {

@@ -1,4 +1,4 @@
-#include "shipped_store.h"
+#include "support/shipped_puzzles.h"
 
 #include <unistd.h>
 
@@ -7,17 +7,17 @@
 #include "data/data_set.h"
 #include "data/puzzles.h"
 
-namespace game_test {
+namespace wimsels_test {
 
-std::vector<StoredPuzzle> ShippedPuzzles(const std::string& diskAssets) {
+std::vector<ShippedPuzzle> ReadShippedPuzzles(const std::string& diskAssets) {
   namespace fs = std::filesystem;
-  const fs::path from = fs::path(diskAssets) / "Data";
-  const fs::path copy = fs::temp_directory_path() / ("wimsels_game_store_" + std::to_string(::getpid()));
+  const fs::path shipped = fs::path(diskAssets) / "Data";
+  const fs::path copy = fs::temp_directory_path() / ("wimsels_shipped_" + std::to_string(::getpid()));
   fs::create_directories(copy);
+  std::vector<ShippedPuzzle> puzzles;
   std::error_code error;
   for (const char* file : {"puzzles.enc", "data.idx"})
-    fs::copy_file(from / file, copy / file, fs::copy_options::overwrite_existing, error);
-  std::vector<StoredPuzzle> puzzles;
+    fs::copy_file(shipped / file, copy / file, fs::copy_options::overwrite_existing, error);
   auto set = DataSet::Create(copy.string() + "/");
   if (!error && set->Load() == DataSet::LoadResult::kLoaded) {
     const Puzzles& store = *set->GetPuzzles();
@@ -28,10 +28,10 @@ std::vector<StoredPuzzle> ShippedPuzzles(const std::string& diskAssets) {
   return puzzles;
 }
 
-void ReplacePuzzles(DataSet& set, const std::vector<StoredPuzzle>& puzzles) {
+void InstallPuzzles(DataSet& set, const std::vector<ShippedPuzzle>& puzzles) {
   Puzzles& store = *set.GetPuzzles();
   while (store.GetPuzzleCount() > 0) store.RemovePuzzle(1);
-  for (const StoredPuzzle& p : puzzles) store.AddPuzzle(p.grid, p.solution);
+  for (const ShippedPuzzle& p : puzzles) store.AddPuzzle(p.grid, p.solution);
 }
 
-}  // namespace game_test
+}  // namespace wimsels_test
