@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/store_io.h"
 #include "foundation/file_handler.h"
 #include "foundation/string_utils.h"
 #include "platform/error.h"
@@ -89,16 +90,17 @@ void CodeTable::LoadTable(const std::string& path) {
   if (!FileHandler::FileExists(path)) {
     throw GameError("The code table file " + path + " is missing; the data files cannot be read.");
   }
-  auto file = FileHandler::Create();
-  int64_t size = file->OpenRead(path);
+  const StoreFileRead file = ReadDataFile(path);
+  if (file.status != StoreFileRead::Status::kRead) {
+    throw GameError("The code table file " + file.why + "; the data files cannot be read.");
+  }
+  const auto size = static_cast<int64_t>(file.bytes.size());
   if (size < expectedBytes) {
-    file->Close();
     throw GameError("The code table file " + path + " is too short (" + std::to_string(size) + " of " +
                     std::to_string(expectedBytes) + " bytes); the data files cannot be read.");
   }
-  std::vector<int32_t> stored(static_cast<size_t>(TableSize()));
-  for (int32_t& code : stored) code = file->ReadInt();
-  file->Close();
+  std::vector<int32_t> stored = LittleEndianInts(file.bytes);
+  stored.resize(static_cast<size_t>(TableSize()));
   SetCodeTable(UnscrambleTable(stored));
 }
 

@@ -1,18 +1,23 @@
 #include "data/data_set.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "data/code_table.h"
 #include "data/highscores.h"
 #include "data/options.h"
 #include "data/profiles.h"
 #include "data/puzzles.h"
+#include "data/store_io.h"
 #include "foundation/file_handler.h"
 #include "platform/error.h"
 
@@ -45,6 +50,36 @@ void RemoveFile(const std::string& path) {
   if (error) throw GameError("Cannot remove data file " + path);
 }
 
+// FNV-1a, 64 bits: enough to tell a file of the committed set from any other.
+uint64_t ContentHash(const std::string& bytes) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+// "<size> <hash>" of a file, as the commit marker records it; "" when it cannot be read.
+std::string Fingerprint(const std::string& path) {
+  if (!FileHandler::FileExists(path)) return "";
+  try {
+    const StoreFileRead file = ReadDataFile(path);
+    if (file.status != StoreFileRead::Status::kRead) return "";
+    std::ostringstream text;
+    text << file.bytes.size() << " " << std::hex << ContentHash(file.bytes);
+    return text.str();
+  } catch (const GameError&) {
+    return "";
+  }
+}
+
+// Whether the path names anything at all, a dangling link included.
+bool PathPresent(const std::string& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
 }  // namespace
 
 std::shared_ptr<DataSet> DataSet::Create(const std::string& folder) {
@@ -70,7 +105,32 @@ void DataSet::ConfigureCodeTable(CodeTable& codeTable) {
   codeTable.SetKey(kDataKey);
 }
 
+void DataSet::CheckFolder() const {
+  const std::string path = folder_.empty() ? "." : folder_;
+  std::string what;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    if (error == ENOENT) {
+      what = "is missing";
+    } else if (error == ELOOP) {
+      what = "is a loop of symbolic links";
+    } else if (error == ENOTDIR) {
+      what = "is not a folder";
+    } else {
+      what = std::string("cannot be read (") + std::strerror(error) + ")";
+    }
+  } else if (!S_ISDIR(st.st_mode)) {
+    what = "is not a folder";
+  } else if (::access(path.c_str(), R_OK | X_OK) != 0) {
+    what = std::string("cannot be read (") + std::strerror(errno) + ")";
+  }
+  if (!what.empty())
+    throw GameError("The data folder " + path + " " + what + "; the game cannot run without it.");
+}
+
 DataSet::LoadResult DataSet::Load() {
+  CheckFolder();
   Recover();
   ConfigureCodeTable(*codeTable_);
   const bool anyStore = std::any_of(StoreFiles().begin(), StoreFiles().end(),
@@ -108,38 +168,100 @@ void DataSet::RemoveTempFiles() const {
   removeIfPossible(PathOf(kCommitFile) + kTempSuffix);
 }
 
+std::string DataSet::CopySuffix(int n) {
+  return n <= 1 ? std::string(kDamagedSuffix) : std::string(kDamagedSuffix) + "-" + std::to_string(n);
+}
+
+int DataSet::NewestCopyNumber(const std::string& file) const {
+  const std::string prefix = file + kDamagedSuffix;
+  int newest = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(folder_.empty() ? "." : folder_, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string rest = name.substr(prefix.size());
+    if (rest.empty()) {
+      newest = std::max(newest, 1);
+    } else if (rest.size() > 1 && rest.size() < 10 && rest[0] == '-' &&
+               std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      newest = std::max(newest, std::stoi(rest.substr(1)));
+    }
+  }
+  return newest;
+}
+
+bool DataSet::NewestCopyHolds(const std::string& file, const std::string& text) const {
+  const int newest = NewestCopyNumber(file);
+  const std::string suffix = CopySuffix(newest);
+  if (newest == 0 || !FileHandler::FileExists(PathOf(kCodeTableFile) + suffix)) return false;
+  try {
+    const StoreFileRead copy = ReadDataFile(PathOf(file) + suffix);
+    if (copy.status != StoreFileRead::Status::kRead) return false;
+    auto table = CodeTable::Create();
+    ConfigureCodeTable(*table);
+    table->LoadTable(PathOf(kCodeTableFile) + suffix);
+    return EncodedStore::DecipherBytes(copy.bytes, *table) == text;
+  } catch (const GameError&) {
+    return false;  // a copy that cannot be read back is no copy of this damage
+  }
+}
+
 void DataSet::KeepDamagedFiles() {
   if (damageKept_) return;
   const std::pair<const char*, const EncodedStore*> stores[] = {{kHighscoresFile, highscores_.get()},
                                                                 {kOptionsFile, options_.get()},
                                                                 {kProfilesFile, profiles_.get()},
                                                                 {kPuzzlesFile, puzzles_.get()}};
-  std::vector<std::string> damaged;
+  // A file read with damage is copied (the store writes its own text over it); a file
+  // refused unread is moved aside whole, never read or copied (a pipe has no end, and
+  // a huge file would fill the disk). A damaged file whose newest copy already holds
+  // the same text (the puzzle file is written back as it was read) is kept once.
+  std::vector<std::string> copied;
+  std::vector<std::pair<std::string, std::string>> moved;  // file, why
   for (const auto& [file, store] : stores) {
-    if (store->LoadedWithDamage() && FileHandler::FileExists(PathOf(file))) damaged.emplace_back(file);
+    if (!store->LoadedWithDamage() || !PathPresent(PathOf(file))) continue;
+    if (!store->Refusal().empty()) {
+      moved.emplace_back(file, store->Refusal());
+    } else if (NewestCopyHolds(file, store->LoadedText())) {
+      std::fprintf(stderr, "The data file %s was damaged; its copy %s%s holds the same damage\n",
+                   PathOf(file).c_str(), PathOf(file).c_str(), CopySuffix(NewestCopyNumber(file)).c_str());
+    } else {
+      copied.emplace_back(file);
+    }
   }
-  if (damaged.empty()) {
+  if (copied.empty() && moved.empty()) {
+    std::fflush(stderr);
     damageKept_ = true;
     return;
   }
-  // One suffix for the files and their table, free for all of them.
+  // One suffix for the files and their table, above every copy there is (the newest
+  // copy of a file is the one a later start compares with) and free for all of them.
+  int n = NewestCopyNumber(kCodeTableFile);
+  for (const auto& store : stores) n = std::max(n, NewestCopyNumber(store.first));
   auto taken = [&](const std::string& suffix) {
-    if (FileHandler::FileExists(PathOf(kCodeTableFile) + suffix)) return true;
-    return std::any_of(damaged.begin(), damaged.end(),
-                       [&](const std::string& f) { return FileHandler::FileExists(PathOf(f) + suffix); });
+    if (PathPresent(PathOf(kCodeTableFile) + suffix)) return true;
+    return std::any_of(std::begin(stores), std::end(stores),
+                       [&](const auto& store) { return PathPresent(PathOf(store.first) + suffix); });
   };
-  std::string suffix = kDamagedSuffix;
-  for (int n = 2; taken(suffix); ++n) suffix = std::string(kDamagedSuffix) + "-" + std::to_string(n);
+  std::string suffix = CopySuffix(++n);
+  while (taken(suffix)) suffix = CopySuffix(++n);
   auto copy = [&](const std::string& file) {
     std::error_code error;
     fs::copy_file(PathOf(file), PathOf(file) + suffix, error);
     if (error) throw GameError("Cannot keep a copy of the damaged data file " + PathOf(file));
     damagedCopies_.push_back(PathOf(file) + suffix);
   };
-  for (const std::string& file : damaged) {
+  for (const std::string& file : copied) {
     copy(file);
     std::fprintf(stderr, "The data file %s was damaged; it is kept as %s%s\n", PathOf(file).c_str(),
                  PathOf(file).c_str(), suffix.c_str());
+  }
+  for (const auto& [file, why] : moved) {
+    RenameFile(PathOf(file), PathOf(file) + suffix);
+    damagedCopies_.push_back(PathOf(file) + suffix);
+    std::fprintf(stderr, "%s; it is moved aside as %s%s\n", why.c_str(), PathOf(file).c_str(),
+                 suffix.c_str());
   }
   if (FileHandler::FileExists(PathOf(kCodeTableFile))) {
     copy(kCodeTableFile);
@@ -154,17 +276,21 @@ void DataSet::Save() {
   Recover();  // settles what an earlier failed save of this run left behind
   KeepDamagedFiles();
 
-  std::vector<std::string> written;
+  // Each file of the new set with its fingerprint, as the marker records it.
+  std::vector<std::pair<std::string, std::string>> written;
   auto writeTemp = [&](const std::string& file, const std::function<void(const std::string&)>& write) {
     const std::string temp = PathOf(file) + kTempSuffix;
     write(temp);
     SyncPath(temp, false);
-    written.push_back(file);
+    const std::string fingerprint = Fingerprint(temp);
+    if (fingerprint.empty()) throw GameError("Cannot read back data file " + temp);
+    written.emplace_back(file, fingerprint);
     Step();
   };
   writeTemp(kHighscoresFile, [&](const std::string& p) { highscores_->Save(p, *codeTable_); });
   writeTemp(kOptionsFile, [&](const std::string& p) { options_->Save(p, *codeTable_); });
-  if (profiles_->GetPlayerCount() > 0) {
+  const bool withProfiles = profiles_->GetPlayerCount() > 0;
+  if (withProfiles) {
     writeTemp(kProfilesFile, [&](const std::string& p) { profiles_->Save(p, *codeTable_); });
   }
   writeTemp(kPuzzlesFile, [&](const std::string& p) {
@@ -180,7 +306,9 @@ void DataSet::Save() {
   const std::string markerTemp = PathOf(kCommitFile) + kTempSuffix;
   {
     std::ofstream marker(markerTemp, std::ios::binary | std::ios::trunc);
-    for (const std::string& file : written) marker << file << "\n";
+    for (const auto& [file, fingerprint] : written) marker << file << " " << fingerprint << "\n";
+    // The profile file of a set without players is left over from the old table.
+    if (!withProfiles) marker << "-" << kProfilesFile << "\n";
     marker.flush();
     if (!marker) throw GameError("Cannot write data file " + markerTemp);
   }
@@ -209,27 +337,80 @@ bool DataSet::IsCompleteMarker(const std::vector<std::string>& listed) {
   });
 }
 
+DataSet::CommitMarker DataSet::ReadMarker(const std::string& path) {
+  CommitMarker marker;
+  StoreFileRead file;
+  try {
+    file = ReadDataFile(path, kMaxMarkerBytes);
+  } catch (const GameError&) {
+    return marker;
+  }
+  if (file.status != StoreFileRead::Status::kRead) return marker;
+  std::istringstream lines(file.bytes);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '-') {
+      marker.removed.push_back(line.substr(1));
+      continue;
+    }
+    const size_t blank = line.find(' ');
+    marker.written.push_back(
+        {line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1)});
+  }
+  return marker;
+}
+
+bool DataSet::AccountsForEveryFile(const CommitMarker& marker, std::vector<std::string>& pending) const {
+  std::vector<std::string> names;
+  for (const auto& entry : marker.written) names.push_back(entry.file);
+  if (!IsCompleteMarker(names)) return false;
+  // What it removes is a store file the new set leaves out, never one it writes.
+  for (const std::string& file : marker.removed) {
+    if (std::find(StoreFiles().begin(), StoreFiles().end(), file) == StoreFiles().end() ||
+        std::find(names.begin(), names.end(), file) != names.end() || file == kPuzzlesFile)
+      return false;
+  }
+  const bool fingerprinted = !marker.written.front().fingerprint.empty();
+  for (const auto& entry : marker.written) {
+    if (entry.fingerprint.empty() == fingerprinted) return false;  // half of one form, half of the other
+    const std::string temp = PathOf(entry.file) + kTempSuffix;
+    if (!fingerprinted) {
+      // A marker of the older form, without fingerprints: only a save whose new files
+      // are all still there can be finished.
+      if (!FileHandler::FileExists(temp)) return false;
+      pending.push_back(entry.file);
+    } else if (PathPresent(temp)) {
+      if (Fingerprint(temp) != entry.fingerprint) return false;
+      pending.push_back(entry.file);
+    } else if (Fingerprint(PathOf(entry.file)) != entry.fingerprint) {
+      return false;  // neither waiting nor in place: not the files this marker committed
+    }
+  }
+  return fingerprinted || marker.removed.empty();
+}
+
 void DataSet::Recover() {
   const std::string markerPath = PathOf(kCommitFile);
-  if (FileHandler::FileExists(markerPath)) {
-    std::vector<std::string> listed;
-    std::ifstream marker(markerPath, std::ios::binary);
-    for (std::string line; std::getline(marker, line);) listed.push_back(line);
-    marker.close();
-    // A marker that does not name a whole set was not written by a finished save;
-    // acting on it would delete the files it leaves out, so it is ignored.
-    if (IsCompleteMarker(listed)) {
+  if (PathPresent(markerPath)) {
+    // Only a save whose every new file is there, still waiting under its temporary
+    // name or already in place (the marker records each one's size and hash), is
+    // finished, and only then is anything removed. Any other marker was not written
+    // by a save of this set (or not in full) and is dropped without touching a file.
+    const CommitMarker marker = ReadMarker(markerPath);
+    std::vector<std::string> pending;
+    if (AccountsForEveryFile(marker, pending)) {
       std::vector<std::string> files = StoreFiles();
       files.emplace_back(kCodeTableFile);
       for (const std::string& file : files) {
-        const std::string temp = PathOf(file) + kTempSuffix;
-        const bool isListed = std::find(listed.begin(), listed.end(), file) != listed.end();
-        if (isListed) {
-          if (FileHandler::FileExists(temp)) RenameFile(temp, PathOf(file));
-        } else {
-          RemoveFile(
-              PathOf(file));  // the profile file of a set without players: left over from the old table
+        const bool isWritten = std::any_of(marker.written.begin(), marker.written.end(),
+                                           [&](const CommitEntry& entry) { return entry.file == file; });
+        if (!isWritten) continue;
+        if (std::find(pending.begin(), pending.end(), file) != pending.end()) {
+          RenameFile(PathOf(file) + kTempSuffix, PathOf(file));
         }
+        Step();
+      }
+      for (const std::string& file : marker.removed) {
+        RemoveFile(PathOf(file));
         Step();
       }
       SyncPath(folder_, true);

@@ -19,16 +19,18 @@ class Puzzles;
 // Saving is crash-safe. Each file is first written under a temporary name
 // ("<name>.new") and flushed to disk; then a commit marker ("save.commit", itself
 // written under a temporary name and renamed into place) lists the files of the
-// new set; only then are the temporary files renamed over the old ones and the
-// marker removed. Loading first finishes a save whose marker names a whole set and
-// throws away the temporary files of one that never reached its marker, so an
-// interruption at any point leaves either the whole old set or the whole new set,
-// never files enciphered with two different tables.
+// new set with the size and hash of each; only then are the temporary files renamed
+// over the old ones and the marker removed. Loading first finishes a save whose
+// marker accounts for every file of a whole set (each one waiting or already in
+// place) and throws away the temporary files of one that never reached its marker,
+// so an interruption at any point leaves either the whole old set or the whole new
+// set, never files enciphered with two different tables. A marker that accounts for
+// less is dropped and changes no file.
 class DataSet {
  public:
   enum class LoadResult {
     kLoaded,
-    // "puzzles.enc" is missing: the game cannot run and ends quietly (exit code 0).
+    // "puzzles.enc" is missing: the game cannot run.
     kPuzzlesMissing,
   };
 
@@ -50,21 +52,24 @@ class DataSet {
   // folder ends with "/" (or is empty for the working folder).
   static std::shared_ptr<DataSet> Create(const std::string& folder = "Data/");
 
-  // Sets the table up (seeded from the clock, range, precision 4, the data key),
-  // recovers an interrupted save, reads the table and the stores in the order high
-  // scores, options, profiles, puzzles, brings the player index into the player
-  // list, and generates the fresh table for this run's saves. Missing high-score or
-  // options files give the defaults, a missing profile file an empty list. A
-  // damaged file raises its store's error; a missing or short table file while
-  // store files exist raises an error naming it.
+  // Checks the folder (missing, not a folder, a loop of links or unreadable: a
+  // GameError saying so), sets the table up (seeded from the clock, range,
+  // precision 4, the data key), recovers an interrupted save, reads the table and the stores in the order
+  // high scores, options, profiles, puzzles, brings the player index into the player list, and generates the
+  // fresh table for this run's saves. Missing high-score or options files give the defaults, a missing
+  // profile file an empty list. A damaged file raises its store's error; a missing or short table file while
+  // store files exist raises an error naming it. A store file that is not a regular
+  // file or is far too large is refused unread as damaged (see EncodedStore);
+  // the puzzles cannot be done without, so a refused puzzle file raises an error.
   LoadResult Load();
   // Writes the whole set with the current table (see the class comment). With no
   // player the profile file is left out of the new set, and so removed. Before the
   // first save over a store that loaded with damage, the damaged file is kept beside
   // it as "<name>.damaged" with the table it was written with as "data.idx.damaged"
-  // (numbered when such a copy is there already), and standard error says so. The
-  // puzzle store, which play never changes, is written as the text it was read as,
-  // never from a repaired copy.
+  // (numbered above the copies there already), and standard error says so; a file
+  // whose newest copy holds the same damaged text is not copied again. A refused
+  // file is moved aside under that name instead. The puzzle store, which play never
+  // changes, is written as the text it was read as, never from a repaired copy.
   void Save();
   // The copies Save kept of damaged files, as paths (tests, messages).
   const std::vector<std::string>& DamagedCopies() const { return damagedCopies_; }
@@ -87,12 +92,38 @@ class DataSet {
   void SetSaveStepHook(std::function<void(int step)> hook) { stepHook_ = std::move(hook); }
 
  private:
+  // The commit marker: one line "<file> <size> <hash>" per file of the new set, and
+  // "-<file>" for a store the set leaves out (a marker of an older form lists names
+  // only).
+  struct CommitEntry {
+    std::string file;
+    std::string fingerprint;  // "<size> <hash>"; empty in the older form
+  };
+  struct CommitMarker {
+    std::vector<CommitEntry> written;
+    std::vector<std::string> removed;
+  };
+  static constexpr int64_t kMaxMarkerBytes = 4096;
+
   static const std::vector<std::string>& StoreFiles();
   // Whether a marker's names are those of a whole set, as a save writes them.
   static bool IsCompleteMarker(const std::vector<std::string>& listed);
+  // An unreadable marker reads as empty.
+  static CommitMarker ReadMarker(const std::string& path);
+  // Whether the marker names a whole set whose every file is on disk, new: waiting
+  // under its temporary name (those go to pending) or already in place.
+  bool AccountsForEveryFile(const CommitMarker& marker, std::vector<std::string>& pending) const;
   void Step();
   void RemoveTempFiles() const;
   void KeepDamagedFiles();
+  // Raises GameError when the folder is missing, not a folder or cannot be read.
+  void CheckFolder() const;
+  // ".damaged" for 1, ".damaged-<n>" above.
+  static std::string CopySuffix(int n);
+  // The number of the newest damaged copy of the file (0: none).
+  int NewestCopyNumber(const std::string& file) const;
+  // Whether that copy, read with the table kept beside it, holds exactly this text.
+  bool NewestCopyHolds(const std::string& file, const std::string& text) const;
 
   std::string folder_;
   std::shared_ptr<CodeTable> codeTable_;

@@ -40,13 +40,14 @@ std::string EncodedStore::Decipher(const std::vector<int32_t>& codes, const Code
   return text;
 }
 
+std::string EncodedStore::DecipherBytes(const std::string& bytes, const CodeTable& codeTable) {
+  return Decipher(LittleEndianInts(bytes), codeTable);
+}
+
 void EncodedStore::Load(const std::string& path, const CodeTable& codeTable, MemoryBuffer& buffer) {
-  auto file = FileHandler::Create();
-  const int64_t size = file->OpenRead(path);
-  std::vector<int32_t> codes(static_cast<size_t>(size / 4));
-  for (int32_t& code : codes) code = file->ReadInt();
-  file->Close();
-  PutBufferText(buffer, Decipher(codes, codeTable));
+  const StoreFileRead file = ReadDataFile(path);
+  if (file.status != StoreFileRead::Status::kRead) throw GameError("The data file " + file.why + ".");
+  PutBufferText(buffer, DecipherBytes(file.bytes, codeTable));
 }
 
 void EncodedStore::Save(const std::string& path, const CodeTable& codeTable, MemoryBuffer& buffer) {
@@ -100,11 +101,21 @@ std::string BufferText(MemoryBuffer& buffer) {
 void EncodedStore::Load(const std::string& path, const CodeTable& codeTable) {
   loadedText_.clear();
   loadedWithDamage_ = false;
+  refusal_.clear();
   if (!FileHandler::FileExists(path)) {
     OnMissingFile();
     return;
   }
-  Load(path, codeTable, *buffer_);
+  const StoreFileRead file = ReadDataFile(path);
+  if (file.status != StoreFileRead::Status::kRead) {
+    // Nothing of it is read: the store starts as without a file, and the file is
+    // kept aside at the first save, as any damaged one.
+    refusal_ = "The data file " + file.why;
+    loadedWithDamage_ = true;
+    OnRefusedFile(refusal_);
+    return;
+  }
+  PutBufferText(*buffer_, DecipherBytes(file.bytes, codeTable));
   loadedText_ = BufferText(*buffer_);
   ReadBuffer();
   // A whole file reads back as the very text the store writes.

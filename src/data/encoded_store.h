@@ -25,9 +25,13 @@ class EncodedStore {
   // The cipher itself, without files.
   static std::vector<int32_t> Encipher(const std::string& text, const CodeTable& codeTable);
   static std::string Decipher(const std::vector<int32_t>& codes, const CodeTable& codeTable);
+  // Deciphers a file's bytes (one little-endian code per four bytes).
+  static std::string DecipherBytes(const std::string& bytes, const CodeTable& codeTable);
 
   // The store's file: a missing one means what OnMissingFile says; otherwise it is
-  // deciphered and read (Load) or read as plain text (LoadText).
+  // deciphered and read (Load) or read as plain text (LoadText). Load reads only a
+  // regular file of at most kMaxDataFileBytes; any other is refused unread (see
+  // Refusal).
   void Load(const std::string& path, const CodeTable& codeTable);
   void LoadText(const std::string& path);
   // WriteBuffer, then enciphers it into the file.
@@ -37,6 +41,9 @@ class EncodedStore {
   // was: a cut file, fewer entries than its header says, rows filled in with defaults
   // or values brought into range. Such a file may still hold what the store dropped.
   bool LoadedWithDamage() const { return loadedWithDamage_; }
+  // When the last Load refused its file unread (damaged too), why: "The data file
+  // <path> is not a regular file (a named pipe)", "... is larger than 16 MiB"; else "".
+  const std::string& Refusal() const { return refusal_; }
   // The plain text the last Load deciphered, as it was in the file.
   const std::string& LoadedText() const { return loadedText_; }
   // Enciphers the text the last Load read, unchanged, into the file.
@@ -61,10 +68,13 @@ class EncodedStore {
   EncodedStore();
   // What a missing file gives: the defaults, an empty store, or the end of the program.
   virtual void OnMissingFile() = 0;
+  // What a refused file gives: as a missing one, unless the store cannot do without it.
+  virtual void OnRefusedFile(const std::string& /*why*/) { OnMissingFile(); }
 
  private:
   std::shared_ptr<FileHandler> file_;
   std::shared_ptr<MemoryBuffer> buffer_;
   std::string loadedText_;
+  std::string refusal_;
   bool loadedWithDamage_ = false;
 };

@@ -16,6 +16,10 @@ std::shared_ptr<Puzzles> Puzzles::Create() {
 
 void Puzzles::OnMissingFile() { throw ExitRequest{0}; }
 
+void Puzzles::OnRefusedFile(const std::string& why) {
+  throw GameError(why + "; the game cannot run without its puzzles.");
+}
+
 void Puzzles::Read(BlockReader& reader, bool /*plainFile*/) {
   grids_->Clear();
   solutions_->Clear();

@@ -43,6 +43,8 @@ class Puzzles : public EncodedStore {
   // A missing file ends the program at once with exit code 0 and no message
   // (ExitRequest{0}); callers that want to handle it first test the file.
   void OnMissingFile() override;
+  // The game cannot run without its puzzles: a refused file raises GameError.
+  void OnRefusedFile(const std::string& why) override;
 
  private:
   // Checks level - 1 against the list it works on; the message names the grid count.

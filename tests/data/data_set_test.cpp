@@ -1,9 +1,14 @@
 #include "data/data_set.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 
 #include "data/code_table.h"
 #include "data/encoded_store.h"
@@ -401,4 +406,265 @@ TEST_F(DataSetTest, AnEarlierCopyOfADamagedFileIsNeverOverwritten) {
   EXPECT_EQ(ReadBytes(folder_.File("profiles.enc.damaged")), "an earlier copy");
   EXPECT_TRUE(std::filesystem::exists(folder_.File("profiles.enc.damaged-2")));
   EXPECT_TRUE(std::filesystem::exists(folder_.File("data.idx.damaged-2")));
+}
+
+namespace {
+
+enum class Odd { kPipe, kFolder, kDevice, kHuge };
+
+const char* NameOf(Odd odd) {
+  switch (odd) {
+    case Odd::kPipe:
+      return "a named pipe";
+    case Odd::kFolder:
+      return "a folder";
+    case Odd::kDevice:
+      return "a device";
+    case Odd::kHuge:
+      return "a huge file";
+  }
+  return "";
+}
+
+// Puts something odd in the place of a file the real writer made: a named pipe, a
+// folder, a link to a device, or the file itself grown (sparse) past the size bound.
+void MakeOdd(const std::string& path, Odd odd) {
+  if (odd == Odd::kHuge) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uintmax_t{16} << 20));
+    return;
+  }
+  std::filesystem::remove(path);
+  if (odd == Odd::kPipe) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  }
+  if (odd == Odd::kFolder) std::filesystem::create_directories(path + "/inside");
+  if (odd == Odd::kDevice) std::filesystem::create_symlink("/dev/zero", path);
+}
+
+// What a refused file is said to be.
+std::string RefusedAs(Odd odd) {
+  return odd == Odd::kHuge ? "larger than 16 MiB" : std::string("not a regular file (") + NameOf(odd) + ")";
+}
+
+// Runs fn on a thread of its own. When a named pipe keeps it waiting past the
+// time-out, the pipe is opened for writing and closed, which lets the reader go on,
+// so that a start that would block fails the test instead of hanging it.
+bool FinishesPromptly(const std::function<void()>& fn, const std::string& pipe) {
+  auto done = std::async(std::launch::async, fn);
+  if (done.wait_for(std::chrono::seconds(20)) == std::future_status::ready) {
+    done.get();
+    return true;
+  }
+  const int fd = ::open(pipe.c_str(), O_WRONLY);
+  if (fd >= 0) ::close(fd);
+  try {
+    done.get();
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace
+
+// A store file that is not a regular file, or far larger than any the game writes, is
+// refused without being read (a pipe never ends, a huge file fills the memory): the
+// store starts as without its file, and the first save moves the file aside whole and
+// says so.
+TEST_F(DataSetTest, AnOddStoreFileIsRefusedUnreadAndMovedAsideAtTheSave) {
+  struct StoreCase {
+    const char* file;
+    std::function<bool(const DataSet&)> asIfMissing;
+  };
+  const StoreCase stores[] = {
+      {"options.enc",
+       [](const DataSet& s) {
+         return s.GetOptions()->GetValues() == std::vector<int32_t>{50, 50, 0, 16, 1, 1, 0, 0};
+       }},
+      {"highscores.enc",
+       [](const DataSet& s) {
+         return s.GetHighscores()->GetLocalTable(1, 1)->GetEntry(0)->GetName() == "Quorvane";
+       }},
+      {"profiles.enc", [](const DataSet& s) { return s.GetProfiles()->GetPlayerCount() == 0; }},
+  };
+  for (const StoreCase& store : stores) {
+    for (Odd odd : {Odd::kPipe, Odd::kFolder, Odd::kDevice, Odd::kHuge}) {
+      SCOPED_TRACE(std::string(store.file) + " as " + NameOf(odd));
+      std::filesystem::remove_all(folder_.Folder());
+      std::filesystem::create_directories(folder_.Folder());
+      {
+        auto set = InstalledWithAPlayer();
+        set->GetHighscores()->InsertLocalScore(0, 777777, "Zed", 1, 1);
+        set->GetOptions()->SetAll(10, 20, 0, 32, 0, 2, 1, 0);
+        set->Save();
+      }
+      const std::string path = folder_.File(store.file);
+      MakeOdd(path, odd);
+      const auto kind = std::filesystem::symlink_status(path).type();
+
+      auto set = DataSet::Create(folder_.Folder());
+      DataSet::LoadResult result = DataSet::LoadResult::kPuzzlesMissing;
+      ASSERT_TRUE(FinishesPromptly([&] { result = set->Load(); }, path));
+      EXPECT_EQ(result, DataSet::LoadResult::kLoaded);
+      EXPECT_TRUE(store.asIfMissing(*set));
+      EXPECT_TRUE(set->GetPuzzles()->GetPuzzleCount() == 3);
+      const EncodedStore& refused = store.file == std::string("options.enc") ? *set->GetOptions()
+                                    : store.file == std::string("highscores.enc")
+                                        ? static_cast<const EncodedStore&>(*set->GetHighscores())
+                                        : *set->GetProfiles();
+      EXPECT_TRUE(refused.LoadedWithDamage());
+      EXPECT_EQ(refused.Refusal(), "The data file " + path + " is " + RefusedAs(odd));
+
+      set->GetProfiles()->AddPlayer("Bob");
+      testing::internal::CaptureStderr();
+      set->Save();
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_NE(err.find(refused.Refusal() + "; it is moved aside as " + path + ".damaged\n"),
+                std::string::npos)
+          << err;
+      // Kept as it was, whatever it is, and out of the way of the new set.
+      EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged").type(), kind);
+      auto next = LoadSet();
+      EXPECT_FALSE(next->GetOptions()->LoadedWithDamage() || next->GetHighscores()->LoadedWithDamage() ||
+                   next->GetProfiles()->LoadedWithDamage());
+      EXPECT_EQ(next->GetProfiles()->GetPlayerName(0), "Bob");
+    }
+  }
+}
+
+// Without the puzzles or the code table nothing can be played or read: an odd file
+// there ends the start with a message naming it, and nothing is written.
+TEST_F(DataSetTest, AnOddPuzzleOrTableFileIsAnErrorNamingIt) {
+  struct Case {
+    const char* file;
+    Odd odd;
+    const char* message;  // after the path
+  };
+  const Case cases[] = {
+      {"puzzles.enc", Odd::kPipe,
+       " is not a regular file (a named pipe); the game cannot run without its puzzles."},
+      {"puzzles.enc", Odd::kHuge, " is larger than 16 MiB; the game cannot run without its puzzles."},
+      {"data.idx", Odd::kPipe, " is not a regular file (a named pipe); the data files cannot be read."},
+      {"data.idx", Odd::kFolder, " is not a regular file (a folder); the data files cannot be read."},
+      {"data.idx", Odd::kHuge, " is larger than 16 MiB; the data files cannot be read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " as " + NameOf(c.odd));
+    std::filesystem::remove_all(folder_.Folder());
+    std::filesystem::create_directories(folder_.Folder());
+    InstalledWithAPlayer();
+    const std::string path = folder_.File(c.file);
+    MakeOdd(path, c.odd);
+    const std::vector<std::string> files = FolderFiles();
+    const std::string what = std::string(c.file) == "data.idx" ? "The code table file " : "The data file ";
+    ASSERT_TRUE(FinishesPromptly(
+        [&] { ExpectGameError([&] { DataSet::Create(folder_.Folder())->Load(); }, what + path + c.message); },
+        path));
+    EXPECT_EQ(FolderFiles(), files);
+  }
+}
+
+// The puzzle file is written back as it was read, so a damaged one is damaged at every
+// start: it is kept once for each damage, not once for each start.
+TEST_F(DataSetTest, ADamagedPuzzleFileIsKeptOncePerDamage) {
+  Install(6);
+  const auto copies = [&] {
+    std::vector<std::string> names;
+    for (const std::string& name : FolderFiles()) {
+      if (name.find(".damaged") != std::string::npos) names.push_back(name);
+    }
+    return names;
+  };
+  CutBefore(folder_.File("puzzles.enc"), folder_.File("data.idx"), "\tLevel=", 5);
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE(testing::Message() << "start " << start);
+    testing::internal::CaptureStderr();
+    LoadSet()->Save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(copies(), (std::vector<std::string>{"data.idx.damaged", "puzzles.enc.damaged"}));
+    if (start > 1) {
+      EXPECT_EQ(err, "The data file " + folder_.File("puzzles.enc") + " was damaged; its copy " +
+                         folder_.File("puzzles.enc.damaged") + " holds the same damage\n");
+    }
+  }
+  // Other damage is another copy, and it too is kept once.
+  CutBefore(folder_.File("puzzles.enc"), folder_.File("data.idx"), "\tLevel=", 2);
+  const std::string cutText = TextOf(folder_.File("puzzles.enc"), folder_.File("data.idx"));
+  for (int start = 1; start <= 2; ++start) {
+    LoadSet()->Save();
+    EXPECT_EQ(copies(), (std::vector<std::string>{"data.idx.damaged", "data.idx.damaged-2",
+                                                  "puzzles.enc.damaged", "puzzles.enc.damaged-2"}));
+  }
+  EXPECT_EQ(TextOf(folder_.File("puzzles.enc.damaged-2"), folder_.File("data.idx.damaged-2")), cutText);
+}
+
+// A commit marker is acted on only when every file it names is there, new: still
+// under its temporary name or already in place. Any other marker (left from another
+// save, copied in, or one whose new files are not all there) is dropped, and no store
+// is renamed over or deleted for it.
+TEST_F(DataSetTest, OnlyASaveWhoseNewFilesAreAllThereIsFinished) {
+  struct Case {
+    const char* what;
+    // Leaves the marker (and whatever else) in the folder of a set saved with "Ann".
+    std::function<void()> prepare;
+  };
+  const std::string noProfiles = "highscores.enc\noptions.enc\npuzzles.enc\ndata.idx\n";
+  std::string staleMarker;  // a whole marker of an earlier save without players
+  // Stops the save the hook is set on once its marker is in place.
+  auto stopAtCommit = [&](DataSet& set) {
+    set.SetSaveStepHook([&](int) {
+      if (std::filesystem::exists(folder_.File("save.commit"))) throw SaveInterrupted{};
+    });
+  };
+  const Case cases[] = {
+      {"a marker naming a set without profiles, nothing beside it",
+       [&] { WriteBytes(folder_.File("save.commit"), noProfiles); }},
+      {"the same with part of its new files",
+       [&] {
+         WriteBytes(folder_.File("save.commit"), noProfiles);
+         WriteBytes(folder_.File("highscores.enc.new"), ReadBytes(folder_.File("highscores.enc")));
+         WriteBytes(folder_.File("options.enc.new"), "half a file");
+       }},
+      {"a whole marker left from an earlier save",
+       [&] { WriteBytes(folder_.File("save.commit"), staleMarker); }},
+      {"a save stopped at its commit, one of its new files gone since",
+       [&] {
+         auto set = LoadSet();
+         set->GetProfiles()->AddPlayer("Bob");
+         set->GetOptions()->SetAll(10, 20, 0, 32, 0, 2, 1, 0);
+         stopAtCommit(*set);
+         EXPECT_THROW(set->Save(), SaveInterrupted);
+         std::filesystem::remove(folder_.File("options.enc.new"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_.Folder());
+    std::filesystem::create_directories(folder_.Folder());
+    Install();
+    {
+      auto set = LoadSet();
+      stopAtCommit(*set);
+      EXPECT_THROW(set->Save(), SaveInterrupted);
+      staleMarker = ReadBytes(folder_.File("save.commit"));
+      ASSERT_NE(staleMarker.find("-profiles.enc"), std::string::npos) << staleMarker;
+    }
+    const std::string content = Content(*InstalledWithAPlayer());
+    c.prepare();
+    auto set = LoadSet();
+    EXPECT_TRUE(Content(*set) == content);
+    EXPECT_EQ(set->GetProfiles()->GetPlayerName(0), "Ann");
+    EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                       "profiles.enc", "puzzles.enc"}));
+  }
+}
+
+// A marker that cannot be read through (a pipe) does not hold up the start.
+TEST_F(DataSetTest, AMarkerThatIsAPipeIsDroppedWithoutWaiting) {
+  const std::string content = Content(*InstalledWithAPlayer());
+  const std::string marker = folder_.File("save.commit");
+  ASSERT_EQ(::mkfifo(marker.c_str(), 0644), 0);
+  std::shared_ptr<DataSet> set;
+  ASSERT_TRUE(FinishesPromptly([&] { set = LoadSet(); }, marker));
+  EXPECT_TRUE(Content(*set) == content);
+  EXPECT_FALSE(std::filesystem::exists(marker));
 }
