@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -13,14 +14,13 @@ namespace {
 int gLockFd = -1;
 }  // namespace
 
-bool AcquireSingleInstance(const std::string& lockPath) {
+bool AcquireSingleInstance(const std::string& folder) {
   if (gLockFd >= 0) return true;  // this process already holds it
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // A lock file another user made (or a read-only folder that has one) still locks:
-  // flock needs no write access.
-  if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-  // A folder we cannot write to must not keep the game from starting: without a lock
-  // file there is no second instance to detect.
+  char resolved[PATH_MAX];
+  if (::realpath(folder.c_str(), resolved) == nullptr) return true;
+  // Read access is enough: flock needs no write access, so a folder another user
+  // owns (or a read-only one) still locks.
+  const int fd = ::open(resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
   int result;
   do {

@@ -35,8 +35,8 @@ Framework::Framework() = default;
 
 Framework::~Framework() = default;
 
-int Framework::AlreadyRunning(const std::string& lockPath) {
-  return platform::AcquireSingleInstance(lockPath) ? 0 : 1;
+int Framework::AlreadyRunning(const std::string& lockFolder) {
+  return platform::AcquireSingleInstance(lockFolder) ? 0 : 1;
 }
 
 void Framework::SetTitle(const std::string& text) { platform::SetWindowTitle(text); }

@@ -22,15 +22,16 @@ class TimeCounter;
 class Framework : public std::enable_shared_from_this<Framework> {
  public:
   static constexpr const char* kWindowTitle = "Wimsels 1.00";
-  // Held for the whole run by the single-instance test, beside the program.
-  static constexpr const char* kLockFile = "wimsels.lock";
+  // Locked for the whole run by the single-instance test: the data folder itself, as
+  // two copies that write the same data files must never run at once.
+  static constexpr const char* kLockFolder = "Data/";
 
   static std::shared_ptr<Framework> Create(int runMode);
   Framework();
   virtual ~Framework();
 
-  // 1 when another copy of the game is running (it holds the lock file).
-  int AlreadyRunning(const std::string& lockPath = kLockFile);
+  // 1 when another copy of the game runs on the same data folder (it holds its lock).
+  int AlreadyRunning(const std::string& lockFolder = kLockFolder);
 
   void SetRunMode(int mode) { runMode_ = mode; }
   int GetRunMode() const { return runMode_; }

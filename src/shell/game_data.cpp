@@ -61,7 +61,10 @@ GameData::GameData()
 GameData::~GameData() = default;
 
 void GameData::LoadData() {
-  if (dataSet_->Load() == DataSet::LoadResult::kPuzzlesMissing) throw ExitRequest{0};
+  if (dataSet_->Load() == DataSet::LoadResult::kPuzzlesMissing) {
+    throw GameError("The puzzle file " + dataSet_->PathOf(DataSet::kPuzzlesFile) +
+                    " is missing; the game cannot run without it.");
+  }
 }
 
 void GameData::SaveData() { dataSet_->Save(); }

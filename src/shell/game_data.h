@@ -34,8 +34,9 @@ class GameData {
   GameData();
   ~GameData();
 
-  // The code table and the four stores; a missing puzzles file ends the program at
-  // once (exit code 0). Afterwards the table is fresh, for this run's saves.
+  // The code table and the four stores; a data folder or a puzzles file that is not
+  // there raises GameError saying so (the game cannot run). Afterwards the table is
+  // fresh, for this run's saves.
   void LoadData();
   // Every data file and the code table (crash-safe: the old set or the new one).
   void SaveData();

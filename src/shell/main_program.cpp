@@ -80,7 +80,7 @@ void MainProgram::Startup() {
 
   framework_ = Framework::Create(2);
   gameData_ = GameData::Create();
-  if (framework_->AlreadyRunning(settings_.lockFile)) throw ExitRequest{0};
+  if (framework_->AlreadyRunning(settings_.lockFolder)) throw ExitRequest{0};
 
   platform::OpenAudio();
   gameData_->CreateLists();

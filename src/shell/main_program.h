@@ -24,7 +24,8 @@ class MainProgram {
   struct Settings {
     // The working folder becomes the executable's folder (tests run in their own).
     bool enterProgramFolder = true;
-    std::string lockFile = "wimsels.lock";
+    // The folder whose lock keeps a second copy out: the data folder.
+    std::string lockFolder = "Data/";
     // Called after every main-loop pass (tests watch and steer the running game).
     std::function<void(MainProgram&)> afterPass;
     // Makes the screen that follows the splash (the main menu); the executable supplies

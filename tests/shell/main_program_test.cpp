@@ -319,8 +319,8 @@ TEST_F(MainProgramTest, EveryEndGivesItsExitCodeAndSavesOnlyAfterStartUp) {
   };
   const Case cases[] = {
       {"missing puzzles file",
-       [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Data/puzzles.enc"); }, nullptr, 0, false,
-       ""},
+       [](ProgramFolder& f) { std::filesystem::remove(f.Path() / "Data/puzzles.enc"); }, nullptr, -1, false,
+       "The puzzle file Data/puzzles.enc is missing; the game cannot run without it."},
       {"damaged options file",
        [](ProgramFolder& f) { shell_test::WriteText(f.Path() / "Data/options.enc", "not a data file"); },
        nullptr, -1, false, "?"},
@@ -369,8 +369,8 @@ TEST_F(MainProgramTest, EveryEndGivesItsExitCodeAndSavesOnlyAfterStartUp) {
 TEST_F(MainProgramTest, ASecondInstanceEndsAtOnceAndTouchesNothing) {
   ProgramFolder folder(1);
   const DataFiles before = folder.DataFiles();
-  // The first instance: another open file holding the lock.
-  const int fd = ::open("wimsels.lock", O_RDWR | O_CREAT, 0644);
+  // The first instance: another open description of the data folder holding its lock.
+  const int fd = ::open("Data", O_RDONLY | O_DIRECTORY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   bool ran = false;

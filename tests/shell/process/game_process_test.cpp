@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -49,10 +50,14 @@ class GameFolder {
   GameFolder& operator=(const GameFolder&) = delete;
 
   const fs::path& Path() const { return path_; }
+  // Every file of Data/ with its bytes; a Data/ that is no folder reads as what it is.
   DataFiles Data() const {
     DataFiles files;
-    for (const auto& entry : fs::directory_iterator(path_ / "Data"))
+    std::error_code ec;
+    if (!fs::is_directory(path_ / "Data", ec)) return {{"<no folder>", ""}};
+    for (const auto& entry : fs::directory_iterator(path_ / "Data", ec))
       files[entry.path().filename().string()] = ReadAll(entry.path());
+    if (ec) return {{"<unreadable>", ""}};
     return files;
   }
   // The folder's data set loads without an error (and finds its puzzles).
@@ -77,13 +82,17 @@ class GameFolder {
 // One run of the game in a folder; standard error goes to a file beside it.
 class GameProcess {
  public:
-  explicit GameProcess(const GameFolder& folder, const std::string& errName = "stderr.txt")
+  // asOrdinaryUser: run as an ordinary user (nobody) when the tests run as root, for
+  // whom no folder is unreadable.
+  explicit GameProcess(const GameFolder& folder, const std::string& errName = "stderr.txt",
+                       bool asOrdinaryUser = false)
       : errPath_(folder.Path().parent_path() / (folder.Path().filename().string() + "_" + errName)) {
     const std::string exe = (folder.Path() / "wimsels").string();
     pid_ = ::fork();
     if (pid_ == 0) {
       const int fd = ::open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd >= 0) ::dup2(fd, STDERR_FILENO);
+      if (asOrdinaryUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
       const int devnull = ::open("/dev/null", O_WRONLY);
       if (devnull >= 0) ::dup2(devnull, STDOUT_FILENO);
       // Headless drivers, whatever the test runner passed on.
@@ -105,12 +114,12 @@ class GameProcess {
   }
 
   void Signal(int signal) const { ::kill(pid_, signal); }
-  // True while this game holds the folder's single-instance lock. It arms its signal
+  // True while this game holds the single-instance lock of the folder's Data/. It arms its signal
   // handlers before it takes the lock, so from then on SIGTERM is a close request
   // that the end handler answers, however far the start-up has come.
   bool HoldsLock(const fs::path& folder) const {
     struct stat st {};
-    if (::stat((folder / "wimsels.lock").c_str(), &st) != 0) return false;
+    if (::stat((folder / "Data").c_str(), &st) != 0) return false;
     const std::string pid = " " + std::to_string(pid_) + " ";
     const std::string inode = ":" + std::to_string(st.st_ino) + " ";
     std::ifstream locks("/proc/locks");
@@ -165,34 +174,52 @@ void ExpectAllRewritten(const DataFiles& before, const DataFiles& after) {
   EXPECT_TRUE(after.count("options.enc")) << "the options were saved";
 }
 
+// What keeps the game from running ends it at once, with a message saying what is
+// wrong and exit code 255, and nothing written.
 TEST(GameProcess, EndsAtOnceOnBadStartUpFilesAndWritesNothing) {
   struct Case {
     const char* what;
-    const char* file;
-    const char* replacement;  // null: remove the file
-    int code;
-    bool message;
+    std::function<void(const fs::path&)> prepare;  // on the program folder
+    const char* message;                           // a fragment of standard error
+    bool asOrdinaryUser = false;
   };
   const Case cases[] = {
-      {"missing puzzles file", "Data/puzzles.enc", nullptr, 0, false},
-      {"damaged options file", "Data/options.enc", "this is not an options file\r\n", 255, true},
-      {"missing splash list", "Splash/Splash.txt", nullptr, 255, true},
+      {"missing puzzles file", [](const fs::path& p) { fs::remove(p / "Data/puzzles.enc"); },
+       "The puzzle file Data/puzzles.enc is missing; the game cannot run without it.\n"},
+      {"damaged options file",
+       [](const fs::path& p) {
+         std::ofstream(p / "Data/options.enc", std::ios::binary) << "not an options file\r\n";
+       },
+       "Error in options file."},
+      {"missing splash list", [](const fs::path& p) { fs::remove(p / "Splash/Splash.txt"); },
+       "Splash/Splash.txt"},
+      {"missing data folder", [](const fs::path& p) { fs::remove_all(p / "Data"); },
+       "The data folder Data/ is missing; the game cannot run without it.\n"},
+      {"data folder a plain file",
+       [](const fs::path& p) {
+         fs::remove_all(p / "Data");
+         std::ofstream(p / "Data") << "not a folder";
+       },
+       "The data folder Data/ is not a folder; the game cannot run without it.\n"},
+      {"data folder a loop of links",
+       [](const fs::path& p) {
+         fs::remove_all(p / "Data");
+         fs::create_symlink("Data", p / "Data");
+       },
+       "The data folder Data/ is a loop of symbolic links; the game cannot run without it.\n"},
+      {"data folder unreadable", [](const fs::path& p) { fs::permissions(p / "Data", fs::perms::none); },
+       "The data folder Data/ cannot be read (Permission denied); the game cannot run without it.\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameFolder folder;
-    if (c.replacement) {
-      std::ofstream(folder.Path() / c.file, std::ios::binary) << c.replacement;
-    } else {
-      fs::remove(folder.Path() / c.file);
-    }
+    c.prepare(folder.Path());
     const DataFiles before = folder.Data();
-    GameProcess game(folder);
-    EXPECT_EQ(game.Wait(), c.code);
-    EXPECT_EQ(!game.Stderr().empty(), c.message) << game.Stderr();
-    if (std::string(c.file) == "Splash/Splash.txt") {
-      EXPECT_NE(game.Stderr().find("Splash/Splash.txt"), std::string::npos) << game.Stderr();
-    }
+    GameProcess game(folder, "stderr.txt", c.asOrdinaryUser);
+    EXPECT_EQ(game.Wait(), 255);
+    EXPECT_NE(game.Stderr().find(c.message), std::string::npos) << game.Stderr();
+    std::error_code ec;
+    fs::permissions(folder.Path() / "Data", fs::perms::owner_all, ec);
     EXPECT_EQ(folder.Data(), before) << "nothing written";
   }
 }
@@ -221,18 +248,30 @@ TEST(GameProcess, TerminateWhileRunningSavesAndEndsWithZero) {
   EXPECT_TRUE(folder.LoadsConsistentSet(why)) << why;
 }
 
+// A second copy that would write the same data files ends at once, whether it is
+// started from the same program folder or from another one that shares the data
+// folder through a link.
 TEST(GameProcess, ASecondInstanceEndsAtOnceAndTouchesNothing) {
-  GameFolder folder;
-  GameProcess first(folder, "first.txt");
-  ASSERT_TRUE(first.WaitStarted(folder)) << first.Stderr();
-  const DataFiles before = folder.Data();
-  GameProcess second(folder, "second.txt");
-  EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 0) << "at once";
-  EXPECT_EQ(second.Stderr(), "");
-  EXPECT_EQ(folder.Data(), before);
-  EXPECT_EQ(first.Wait(std::chrono::milliseconds(0)), -1) << "the first one runs on";
-  first.Signal(SIGTERM);
-  EXPECT_EQ(first.Wait(), 0);
+  for (bool sharedThroughALink : {false, true}) {
+    SCOPED_TRACE(sharedThroughALink ? "another program folder, Data/ a link to the first one's"
+                                    : "the same program folder");
+    GameFolder folder;
+    GameFolder other;
+    if (sharedThroughALink) {
+      fs::remove_all(other.Path() / "Data");
+      fs::create_symlink(folder.Path() / "Data", other.Path() / "Data");
+    }
+    GameProcess first(folder, "first.txt");
+    ASSERT_TRUE(first.WaitStarted(folder)) << first.Stderr();
+    const DataFiles before = folder.Data();
+    GameProcess second(sharedThroughALink ? other : folder, "second.txt");
+    EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 0) << "at once";
+    EXPECT_EQ(second.Stderr(), "");
+    EXPECT_EQ(folder.Data(), before);
+    EXPECT_EQ(first.Wait(std::chrono::milliseconds(0)), -1) << "the first one runs on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+  }
 }
 
 // Kills the game at a spread of moments after the request to end, before, inside and
