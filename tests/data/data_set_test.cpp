@@ -512,14 +512,14 @@ TEST_F(DataSetTest, AnOddStoreFileIsRefusedUnreadAndMovedAsideAtTheSave) {
                                         ? static_cast<const EncodedStore&>(*set->GetHighscores())
                                         : *set->GetProfiles();
       EXPECT_TRUE(refused.LoadedWithDamage());
-      EXPECT_EQ(refused.Refusal(), "The data file " + path + " is " + RefusedAs(odd));
+      const std::string refusal = "The data file " + path + " is " + RefusedAs(odd);
+      EXPECT_EQ(refused.Refusal(), refusal);
 
       set->GetProfiles()->AddPlayer("Bob");
       testing::internal::CaptureStderr();
       set->Save();
       const std::string err = testing::internal::GetCapturedStderr();
-      EXPECT_NE(err.find(refused.Refusal() + "; it is moved aside as " + path + ".damaged\n"),
-                std::string::npos)
+      EXPECT_NE(err.find(refusal + "; it is moved aside as " + path + ".damaged\n"), std::string::npos)
           << err;
       // Kept as it was, whatever it is, and out of the way of the new set.
       EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged").type(), kind);
@@ -646,7 +646,7 @@ TEST_F(DataSetTest, OnlyASaveWhoseNewFilesAreAllThereIsFinished) {
       stopAtCommit(*set);
       EXPECT_THROW(set->Save(), SaveInterrupted);
       staleMarker = ReadBytes(folder_.File("save.commit"));
-      ASSERT_NE(staleMarker.find("-profiles.enc"), std::string::npos) << staleMarker;
+      EXPECT_NE(staleMarker.find("-profiles.enc"), std::string::npos) << "a marker of a save without players";
     }
     const std::string content = Content(*InstalledWithAPlayer());
     c.prepare();
