@@ -257,13 +257,17 @@ void DataSet::KeepDamagedFiles() {
     std::fprintf(stderr, "The data file %s was damaged; it is kept as %s%s\n", PathOf(file).c_str(),
                  PathOf(file).c_str(), suffix.c_str());
   }
+  // The table reads a copy back; a pipe, a device or a folder has nothing it could read.
+  bool keepTable = !copied.empty();
   for (const auto& [file, why] : moved) {
+    std::error_code error;
+    keepTable = keepTable || fs::is_regular_file(PathOf(file), error);
     RenameFile(PathOf(file), PathOf(file) + suffix);
     damagedCopies_.push_back(PathOf(file) + suffix);
     std::fprintf(stderr, "%s; it is moved aside as %s%s\n", why.c_str(), PathOf(file).c_str(),
                  suffix.c_str());
   }
-  if (FileHandler::FileExists(PathOf(kCodeTableFile))) {
+  if (keepTable && FileHandler::FileExists(PathOf(kCodeTableFile))) {
     copy(kCodeTableFile);
     std::fprintf(stderr, "Its code table is kept as %s%s\n", PathOf(kCodeTableFile).c_str(), suffix.c_str());
   }

@@ -521,8 +521,10 @@ TEST_F(DataSetTest, AnOddStoreFileIsRefusedUnreadAndMovedAsideAtTheSave) {
       const std::string err = testing::internal::GetCapturedStderr();
       EXPECT_NE(err.find(refusal + "; it is moved aside as " + path + ".damaged\n"), std::string::npos)
           << err;
-      // Kept as it was, whatever it is, and out of the way of the new set.
+      // Kept as it was, whatever it is, and out of the way of the new set; the table
+      // only with a file it could read.
       EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged").type(), kind);
+      EXPECT_EQ(std::filesystem::exists(folder_.File("data.idx.damaged")), odd == Odd::kHuge);
       auto next = LoadSet();
       EXPECT_FALSE(next->GetOptions()->LoadedWithDamage() || next->GetHighscores()->LoadedWithDamage() ||
                    next->GetProfiles()->LoadedWithDamage());
