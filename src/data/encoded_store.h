@@ -37,6 +37,9 @@ class EncodedStore {
   // was: a cut file, fewer entries than its header says, rows filled in with defaults
   // or values brought into range. Such a file may still hold what the store dropped.
   bool LoadedWithDamage() const { return loadedWithDamage_; }
+  // What the last read set aside, one message each (a saved game or a puzzle whose
+  // item codes are not safe). Load writes them to standard error.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
   // The plain text the last Load deciphered, as it was in the file.
   const std::string& LoadedText() const { return loadedText_; }
   // Enciphers the text the last Load read, unchanged, into the file.
@@ -61,10 +64,12 @@ class EncodedStore {
   EncodedStore();
   // What a missing file gives: the defaults, an empty store, or the end of the program.
   virtual void OnMissingFile() = 0;
+  void Warn(const std::string& message) { warnings_.push_back(message); }
 
  private:
   std::shared_ptr<FileHandler> file_;
   std::shared_ptr<MemoryBuffer> buffer_;
   std::string loadedText_;
   bool loadedWithDamage_ = false;
+  std::vector<std::string> warnings_;
 };
