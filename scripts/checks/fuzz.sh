@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the data-file readers with clang (ASan + UBSan) and
-# runs each for a bounded time, starting from well-formed inputs. Fails on the first
-# crash, leak, sanitizer report or broken invariant; the input that caused it is kept
-# in build-fuzz/artifacts/ (turn it into a regression test in tests/data).
+# runs each (every fuzz_* program, among them the whole data folder) for a bounded
+# time, starting from well-formed inputs. Fails on the first crash, leak, sanitizer
+# report or broken invariant; the input that caused it is kept in build-fuzz/artifacts/
+# (turn it into a regression test in tests/data).
 #   FUZZ_SECONDS=20 (per target)   FUZZ_BUILD=build-fuzz
 set -euo pipefail
 cd "$(dirname "$0")/../.."

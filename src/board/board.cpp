@@ -129,29 +129,34 @@ void Board::LoadFromCodes(const std::vector<int>& codes, int dropRows, const std
     throw GameError("dimensions of input grid = " + std::to_string(codes.size()) +
                     ", doesn't match output grid = " + std::to_string(cols_ * rows_));
   }
-  ItemCode::ValidateCodes(codes, source);
+  layoutSource_ = source;
+  BuildFromCodes(codes, dropRows, source);
+}
+
+void Board::BuildFromCodes(const std::vector<int>& codes, int dropRows, const std::string& source) {
+  ItemCode::WarnUnsafeCodes(codes, source);
   for (int y = 0; y < rows_; ++y) {
     for (int x = 0; x < cols_; ++x) {
-      const int code = codes[static_cast<size_t>(y) * size_t(cols_) + size_t(x)];
-      const int kind = ItemCode::KindOfCode(code);
-      Cell cell = Cell::Item(kind);
-      if (kind == ItemKind::kPiece) {
-        int anim = ItemCode::CodeAnim(code);
-        if (anim < 1 || anim > 8) anim = PieceDraw::RandomAnim(Rand());
-        int colour = ItemCode::CodeColour(code);
+      const ItemCode::Decoded code =
+          ItemCode::Decode(codes[static_cast<size_t>(y) * size_t(cols_) + size_t(x)]);
+      if (code.kind == ItemKind::kEmpty) continue;
+      Cell cell = Cell::Item(code.kind);
+      if (code.kind == ItemKind::kPiece) {
+        const int anim = code.anim >= 1 && code.anim <= 8 ? code.anim : PieceDraw::RandomAnim(Rand());
         // A colour digit of 0 asks for a random colour of the board's own range.
-        if (colour == 0) colour = PieceDraw::RandomColour(Rand(), colourMin_, colourMax_, allowRainbow_ != 0);
-        cell = Cell::Piece(colour, ItemCode::CodeLocked(code), anim, 0);
+        const int colour = code.colour != 0
+                               ? code.colour
+                               : PieceDraw::RandomColour(Rand(), colourMin_, colourMax_, allowRainbow_ != 0);
+        cell = Cell::Piece(colour, code.locked, anim, 0);
       }
-      if (kind < ItemKind::kBlank || kind > ItemKind::kPiece || kind == ItemKind::kLock) continue;
       if (auto item = ItemFromCell(cell)) PutItem(item, x, y, dropRows);
     }
   }
 }
 
-void Board::ResetFromCodes(const std::vector<int>& codes) {
+void Board::ResetFromCodes(const std::vector<int>& codes, const std::string& source) {
   Clear();
-  LoadFromCodes(codes, 0, "undo snapshot");
+  LoadFromCodes(codes, 0, source);
 }
 
 void Board::SaveSnapshot() {
@@ -161,24 +166,25 @@ void Board::SaveSnapshot() {
 
 int Board::Undo() {
   if (CannotUndo()) return 0;
-  ResetFromCodes(PopSnapshot());
+  const std::vector<int> codes = PopSnapshot();
+  Clear();
+  // The snapshot is this board's own record of what the last layout built.
+  BuildFromCodes(codes, 0, "undo snapshot of " + layoutSource_);
   return 1;
 }
 
 void Board::CreateItemFromCode(int code, int nextCode, int x, int y) {
-  const int kind = ItemCode::KindOfCode(code);
-  std::shared_ptr<GridItem> item;
-  if (kind >= ItemKind::kBlank && kind <= ItemKind::kArrow) {
-    item = ItemFromCell(Cell::Item(kind));
-  } else if (kind == ItemKind::kPiece && ItemCode::IsValidCode(code)) {
-    item = ItemFromCell(Cell::Piece(std::max(ItemCode::CodeColour(code), 1), ItemCode::CodeLocked(code),
-                                    PieceDraw::RandomAnim(Rand())));
-  } else if (kind == ItemKind::kLock && ItemCode::KindOfCode(nextCode) == ItemKind::kPiece &&
-             ItemCode::IsValidCode(nextCode)) {
-    item = ItemFromCell(
-        Cell::Piece(std::max(ItemCode::CodeColour(nextCode), 1), 1, PieceDraw::RandomAnim(Rand())));
+  const ItemCode::Decoded item = ItemCode::Decode(code);
+  const ItemCode::Decoded next = ItemCode::Decode(nextCode);
+  std::shared_ptr<GridItem> made;
+  if (item.kind >= ItemKind::kBlank && item.kind <= ItemKind::kArrow) {
+    made = ItemFromCell(Cell::Item(item.kind));
+  } else if (item.kind == ItemKind::kPiece) {
+    made = ItemFromCell(Cell::Piece(std::max(item.colour, 1), item.locked, PieceDraw::RandomAnim(Rand())));
+  } else if (ItemCode::KindOfCode(code) == ItemKind::kLock && next.kind == ItemKind::kPiece) {
+    made = ItemFromCell(Cell::Piece(std::max(next.colour, 1), 1, PieceDraw::RandomAnim(Rand())));
   }
-  if (item) PutItem(item, x, y, 0);
+  if (made) PutItem(made, x, y, 0);
 }
 
 void Board::RestoreGame(const std::vector<int>& codes, int score, int level, int timer, int scramblesLeft,

@@ -59,9 +59,10 @@ class Board : public CursorGrid {
   // Raises "Jelts count out of range." when lockCount exceeds the cells.
   void FillRandom(int lockCount, int allowRainbow, int dropRows);
   void RecolourAll();
-  // The codes are validated first (source names where they came from in the message).
+  // Builds the items of the codes (ItemCode::Decode). A code that is not safe leaves
+  // its cell empty, with a warning naming source, the place the codes came from.
   void LoadFromCodes(const std::vector<int>& codes, int dropRows, const std::string& source = "board layout");
-  void ResetFromCodes(const std::vector<int>& codes);
+  void ResetFromCodes(const std::vector<int>& codes, const std::string& source = "board layout");
   void SaveSnapshot();
   int Undo();
   void CreateItemFromCode(int code, int nextCode, int x, int y);
@@ -272,6 +273,8 @@ class Board : public CursorGrid {
   static void Play(const std::shared_ptr<AudioClip>& clip);
   platform::Random& Rand() const;
   PieceRule MakePieceRule() const;
+  // LoadFromCodes without the length check and without taking the codes as the layout.
+  void BuildFromCodes(const std::vector<int>& codes, int dropRows, const std::string& source);
   // A piece item for a rule cell, keeping the cell's serial.
   std::shared_ptr<GridItem> ItemFromCell(const Cell& cell) const;
   std::shared_ptr<Jelt> PieceAt(int x, int y) const;
@@ -313,6 +316,8 @@ class Board : public CursorGrid {
 
   std::shared_ptr<platform::Random> random_;
   int colourMin_ = 1, colourMax_ = 7;
+  // Where the codes of the last layout came from; undo snapshots are named after it.
+  std::string layoutSource_ = "board layout";
   int allowRainbow_ = 1;
   int playing_ = 0, levelingUp_ = 0, scrambling_ = 0, gameOver_ = 0;
   int refill_ = 1;

@@ -1,7 +1,7 @@
 #include "board/grid_item.h"
 
-#include "board/rules/item_code.h"
 #include "foundation/is_null.h"
+#include "foundation/item_code.h"
 #include "scene/base_image.h"
 #include "scene/circle_tweens.h"
 #include "scene/circling_effects.h"

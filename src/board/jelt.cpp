@@ -4,8 +4,8 @@
 
 #include "board/item_kinds.h"
 #include "board/rules/falls.h"
-#include "board/rules/item_code.h"
 #include "data/options.h"
+#include "foundation/item_code.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
 #include "platform/random.h"

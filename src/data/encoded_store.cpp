@@ -1,6 +1,7 @@
 #include "data/encoded_store.h"
 
 #include <array>
+#include <cstdio>
 
 #include "data/block_text.h"
 #include "data/code_table.h"
@@ -68,6 +69,7 @@ int64_t EncodedStore::ReadBuffer() {
   buffer_->Seek(0);
   const int64_t size = buffer_->Size();
   auto reader = BlockReader::Create(BufferLineSource::Create(buffer_));
+  warnings_.clear();
   Read(*reader, false);
   buffer_->Close();
   return size;
@@ -118,6 +120,8 @@ void EncodedStore::Load(const std::string& path, const CodeTable& codeTable) {
   PutBufferText(*buffer_, DecipherBytes(file.bytes, codeTable));
   loadedText_ = BufferText(*buffer_);
   ReadBuffer();
+  for (const std::string& warning : warnings_) std::fprintf(stderr, "%s\n", warning.c_str());
+  std::fflush(stderr);
   // A whole file reads back as the very text the store writes.
   loadedWithDamage_ = JoinBlockLines(TextLines()) != loadedText_;
 }
@@ -134,6 +138,7 @@ void EncodedStore::LoadText(const std::string& path) {
   }
   file_->OpenRead(path);
   auto reader = BlockReader::Create(FileLineSource::Create(file_));
+  warnings_.clear();
   Read(*reader, true);
   file_->Close();
 }

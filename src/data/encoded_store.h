@@ -44,6 +44,9 @@ class EncodedStore {
   // When the last Load refused its file unread (damaged too), why: "The data file
   // <path> is not a regular file (a named pipe)", "... is larger than 16 MiB"; else "".
   const std::string& Refusal() const { return refusal_; }
+  // What the last read set aside, one message each (a saved game or a puzzle whose
+  // item codes are not safe). Load writes them to standard error.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
   // The plain text the last Load deciphered, as it was in the file.
   const std::string& LoadedText() const { return loadedText_; }
   // Enciphers the text the last Load read, unchanged, into the file.
@@ -70,6 +73,7 @@ class EncodedStore {
   virtual void OnMissingFile() = 0;
   // What a refused file gives: as a missing one, unless the store cannot do without it.
   virtual void OnRefusedFile(const std::string& /*why*/) { OnMissingFile(); }
+  void Warn(const std::string& message) { warnings_.push_back(message); }
 
  private:
   std::shared_ptr<FileHandler> file_;
@@ -77,4 +81,5 @@ class EncodedStore {
   std::string loadedText_;
   std::string refusal_;
   bool loadedWithDamage_ = false;
+  std::vector<std::string> warnings_;
 };

@@ -11,6 +11,11 @@
 class Player {
  public:
   static constexpr int kPuzzleCount = 120;
+  static constexpr int kPuzzleGroupSize = 4;
+  // The Relax award ladder: ten medals, then five shields or five cups.
+  static constexpr int kMaxMedals = 10;
+  static constexpr int kMaxShields = 5;
+  static constexpr int kMaxCups = 5;
 
   static std::shared_ptr<Player> Create();
 

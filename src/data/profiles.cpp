@@ -1,9 +1,11 @@
 #include "data/profiles.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "data/block_text.h"
 #include "foundation/file_handler.h"
+#include "foundation/item_code.h"
 #include "foundation/string_utils.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
@@ -54,6 +56,23 @@ void WriteSavedGame(BlockWriter& writer, const char* key, int count, const Saved
   writer.Leaf("BestCascadeSize", game.GetBestCascadeSize());
   writer.Leaf("TotalPlayTime", game.GetTotalPlayTime());
   writer.CloseBlock();
+}
+
+// Levels past this would overflow the level bonus and the hint cost (level x 1000).
+constexpr int32_t kMaxSavedLevel = 99999;
+
+// Brings the numbers a restored game uses as factors and counters into the range
+// they can take. A record without a game is left as it is: it is never restored.
+void ClampSavedGame(SavedGame& game) {
+  if (!game.HasGame()) return;
+  game.SetLevel(std::clamp(game.GetLevel(), 0, kMaxSavedLevel));
+  game.SetJeltHintPenalty(std::max(game.GetJeltHintPenalty(), 0));
+  auto nonNegative = [](std::vector<int32_t> counts) {
+    for (int32_t& count : counts) count = std::max(count, 0);
+    return counts;
+  };
+  game.SetJeltsPopped(nonNegative(game.GetJeltsPopped()));
+  game.SetTotalJeltsPopped(nonNegative(game.GetTotalJeltsPopped()));
 }
 
 const SavedGame& OrEmpty(const std::shared_ptr<SavedGame>& game) {
@@ -126,7 +145,36 @@ std::shared_ptr<Player> Profiles::ReadPlayer(BlockReader& reader) {
   }
   reader.SkipLines(1);
   player->EnsureSavedGames();
+  Repair(*player);
   return player;
+}
+
+void Profiles::Repair(Player& player) {
+  // The awards are icon positions and the puzzle progress names a group and a puzzle.
+  player.SetNumOfMedals(std::clamp(player.GetNumOfMedals(), 0, Player::kMaxMedals));
+  player.SetNumOfShields(std::clamp(player.GetNumOfShields(), 0, Player::kMaxShields));
+  player.SetNumOfCups(std::clamp(player.GetNumOfCups(), 0, Player::kMaxCups));
+  player.SetPuzzleLevel(std::clamp(player.GetPuzzleLevel(), 1, Player::kPuzzleCount));
+  player.SetPuzzleGroup(
+      std::clamp(player.GetPuzzleGroup(), 1, Player::kPuzzleCount / Player::kPuzzleGroupSize));
+  const std::pair<const char*, std::shared_ptr<SavedGame>> games[] = {
+      {"Arcade Normal", player.GetArcadeNormalGame()},
+      {"Arcade Speed", player.GetArcadeSpeedGame()},
+      {"Classic Normal", player.GetClassicNormalGame()},
+      {"Classic Speed", player.GetClassicSpeedGame()},
+      {"Relax", player.GetRelaxGame()}};
+  for (const auto& [mode, game] : games) {
+    const int bad = ItemCode::FirstUnsafeCell(game->GetGrid());
+    if (bad >= 0) {
+      // A board with such a cell cannot be restored: the player starts that mode afresh.
+      Warn(
+          ItemCode::BadCodeMessage(game->GetGrid()[size_t(bad)], bad,
+                                   std::string("the ") + mode + " saved game of player " + player.GetName()) +
+          " That game is dropped.");
+      game->Clear();
+    }
+    ClampSavedGame(*game);
+  }
 }
 
 std::vector<std::string> Profiles::TextLines() const {

@@ -20,7 +20,9 @@ class Profiles : public EncodedStore {
   // Replaces the list by the players of a whole profile text. Every player read
   // ends up with five saved games and full-length arrays: missing records are made
   // fresh, short or long popped arrays and puzzle marks are padded or cut, and a
-  // saved game whose grid is not 64 codes is dropped (cleared).
+  // saved game whose grid is not 64 codes is dropped (cleared). Numbers used as
+  // picture positions, puzzle places and factors are brought into range, and a saved
+  // game holding an item code that is not safe is dropped with a warning (Warnings).
   void Read(BlockReader& reader, bool plainFile) override;
   std::vector<std::string> TextLines() const override;
 
@@ -49,6 +51,7 @@ class Profiles : public EncodedStore {
  private:
   bool IsValidIndex(int32_t index) const;
   std::shared_ptr<Player> ReadPlayer(BlockReader& reader);
+  void Repair(Player& player);
 
   std::shared_ptr<DLinkedList<Player>> players_;
 };

@@ -5,6 +5,7 @@
 
 #include "data/block_text.h"
 #include "foundation/file_handler.h"
+#include "foundation/item_code.h"
 #include "platform/error.h"
 
 std::shared_ptr<Puzzles> Puzzles::Create() {
@@ -32,6 +33,39 @@ void Puzzles::Read(BlockReader& reader, bool /*plainFile*/) {
     grids_->AddLast(IntArray::Create(reader.ReadIntArray()));
     solutions_->AddLast(IntArray::Create(reader.ReadIntArray()));
   }
+  // Set aside what the Puzzle screen could not build or replay; the rest plays.
+  for (int32_t level = 1; level <= grids_->Count(); ++level) {
+    const std::string name = "puzzle " + std::to_string(level);
+    const std::vector<int32_t>& grid = grids_->ValueAt(level - 1)->GetArray();
+    const int bad = ItemCode::FirstUnsafeCell(grid);
+    if (grid.size() != kGridCells) {
+      Warn("The grid of " + name + " holds " + std::to_string(grid.size()) +
+           " codes. That puzzle cannot be played.");
+    } else if (bad >= 0) {
+      Warn(ItemCode::BadCodeMessage(grid[size_t(bad)], bad, name) + " That puzzle cannot be played.");
+    }
+    if (!IsSolutionUsable(level))
+      Warn("The solution of " + name + " does not fit the board. It is not replayed.");
+  }
+}
+
+bool Puzzles::IsPlayable(int32_t level) const {
+  if (level < 1 || level > grids_->Count()) return false;
+  const std::vector<int32_t>& grid = grids_->ValueAt(level - 1)->GetArray();
+  return grid.size() == kGridCells && ItemCode::FirstUnsafeCell(grid) < 0;
+}
+
+bool Puzzles::IsSolutionUsable(int32_t level) const {
+  if (level < 1 || level > solutions_->Count()) return false;
+  const std::vector<int32_t>& moves = solutions_->ValueAt(level - 1)->GetArray();
+  if (moves.size() < static_cast<size_t>(kMoveInts)) return true;
+  if (moves.size() % kMoveInts != 0) return false;
+  for (size_t i = 0; i < moves.size(); i += kMoveInts) {
+    for (size_t k = 0; k < 6; ++k) {
+      if (moves[i + k] < 0 || moves[i + k] >= kBoardSize) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::string> Puzzles::TextLines() const {

@@ -16,6 +16,11 @@ class Puzzles : public EncodedStore {
  public:
   // The number of puzzles the game is built around (players' marks, puzzle groups).
   static constexpr int32_t kExpectedCount = 120;
+  // Every puzzle is laid out on the 8 x 8 board.
+  static constexpr int32_t kBoardSize = 8;
+  static constexpr size_t kGridCells = 64;
+  // A solution move: x, y, fromX, fromY, toX, toY (cells of the board) and the fire flag.
+  static constexpr int32_t kMoveInts = 7;
 
   static std::shared_ptr<Puzzles> Create();
 
@@ -38,6 +43,15 @@ class Puzzles : public EncodedStore {
   int32_t AddPuzzleSolution(const std::vector<int32_t>& solution);
   int32_t RemovePuzzle(int32_t level);
   void DebugPrint() const;
+
+  // Whether the level's grid can be built: 64 codes, each one safe. A grid that fails
+  // is set aside when the file is read (a warning names it): its preview stays empty
+  // and it cannot be chosen. A level outside the store is not playable either.
+  bool IsPlayable(int32_t level) const;
+  // Whether the level's solution can be replayed: whole moves whose six cell numbers
+  // lie on the board. An empty solution (none, or the single 0 a file gives for one)
+  // is usable and replays nothing; one that fails is warned about when read.
+  bool IsSolutionUsable(int32_t level) const;
 
  protected:
   // A missing file ends the program at once with exit code 0 and no message

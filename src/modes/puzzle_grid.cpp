@@ -5,6 +5,7 @@
 #include "board/grid_item.h"
 #include "board/item_kinds.h"
 #include "board/jelt.h"
+#include "foundation/item_code.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -42,29 +43,28 @@ std::shared_ptr<GridItem> MakeStillItem(int kind, const std::shared_ptr<Framewor
 
 }  // namespace
 
-void PuzzleGrid::Build(const std::vector<int>& codes, float scale, int dx, int dy, int lockFlag) {
+void PuzzleGrid::Build(const std::vector<int>& codes, float scale, int dx, int dy, int lockFlag,
+                       const std::string& source) {
   if (int(codes.size()) != CellCount()) {
     throw GameError("dimensions of input grid = " + std::to_string(codes.size()) +
                     ", doesn't match output grid = " + std::to_string(CellCount()));
   }
   const std::shared_ptr<Framework> owner = GetOwner();
   platform::Random& random = random_ ? *random_ : platform::Rng();
+  ItemCode::WarnUnsafeCodes(codes, source);
   for (int y = 0; y < Rows(); ++y) {
     for (int x = 0; x < Cols(); ++x) {
-      const int code = codes[size_t(Index(x, y))];
-      const int kind = GridItem::KindOfCode(code);
-      if (kind >= GridItem::kBlank && kind <= GridItem::kArrow) {
-        std::shared_ptr<GridItem> item = MakeStillItem(kind, owner, GetAssets(), scale);
+      const ItemCode::Decoded code = ItemCode::Decode(codes[size_t(Index(x, y))]);
+      if (code.kind >= GridItem::kBlank && code.kind <= GridItem::kArrow) {
+        std::shared_ptr<GridItem> item = MakeStillItem(code.kind, owner, GetAssets(), scale);
         PutItem(item, x, y, 0);
         // The offset pulls the centred picture back into the small cell.
         item->SetImageOffset(dx, dy);
         if (item->GetSprite()) item->GetSprite()->Move(float(dx), float(dy));
-      } else if (kind == GridItem::kPiece) {
-        int anim = Jelt::CodeAnim(code);
-        if (anim < 1 || anim > 8) anim = random.Rand(1, 8);
-        const int locked = lockFlag != 0 ? Jelt::CodeLocked(code) : 0;
-        PutItem(Jelt::Create(owner, GetAssets(), locked, anim, Jelt::CodeColour(code), scale, 0, 0, random_),
-                x, y, 0);
+      } else if (code.kind == GridItem::kPiece) {
+        const int anim = code.anim >= 1 && code.anim <= 8 ? code.anim : random.Rand(1, 8);
+        const int locked = lockFlag != 0 ? code.locked : 0;
+        PutItem(Jelt::Create(owner, GetAssets(), locked, anim, code.colour, scale, 0, 0, random_), x, y, 0);
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/grid.h"
@@ -19,9 +20,11 @@ class PuzzleGrid : public Grid {
 
   // Fills every cell from codes (row 0 first): bonus items and blanks at scale with the
   // image offset (dx, dy), pieces at scale (locked only when lockFlag is non-zero);
-  // other codes leave the cell alone. A code list of the wrong length raises
+  // other codes leave the cell alone, and an unsafe one (ItemCode::IsSafeCode) is
+  // skipped with a warning naming source. A code list of the wrong length raises
   // "dimensions of input grid = <n>, doesn't match output grid = <cols x rows>".
-  void Build(const std::vector<int>& codes, float scale, int dx, int dy, int lockFlag);
+  void Build(const std::vector<int>& codes, float scale, int dx, int dy, int lockFlag,
+             const std::string& source = "puzzle preview");
 
   // Draws every item, rows from the top, with additive blending.
   void Draw(int clip) override;

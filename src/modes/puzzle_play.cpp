@@ -150,8 +150,9 @@ void PuzzleScreen::ChoosePreview(int k) {
   std::shared_ptr<Player> player = CurrentPlayer();
   if (!player) return;
   const int level = pp::FirstLevelOf(player->GetPuzzleGroup()) + k - 1;
-  // A preview of a puzzle the file does not hold shows nothing and starts nothing.
-  if (!PuzzleExists(level)) return;
+  // A preview of a puzzle the file does not hold, or holds damaged, shows nothing and
+  // starts nothing.
+  if (!IsPuzzlePlayable(level)) return;
   player->SetPuzzleLevel(level);
   EndPlay();
   sequenceStage_ = kFadeOutForRestart;
@@ -206,8 +207,11 @@ void PuzzleScreen::PlayStep() {
   options.useUndone = 1;
   options.fireClearsRotated = 0;
   if (RotateMoveCycle::Step(b, options).idle != 0) return;
+  // The board of a puzzle that could not be loaded is empty from the start: no solve.
+  std::shared_ptr<Player> player = CurrentPlayer();
+  if (!player || !IsPuzzlePlayable(player->GetPuzzleLevel())) return;
   if (!b.AnyTweenRunning() && !b.AnyItemDead() && !b.IsCascadePending() && b.IsEmpty()) {
-    if (std::shared_ptr<Player> player = CurrentPlayer()) player->SetPuzzleDone(player->GetPuzzleLevel(), 1);
+    player->SetPuzzleDone(player->GetPuzzleLevel(), 1);
     RefreshPreviews();
     EndPlay();
     sequenceStage_ = kShowSolved;

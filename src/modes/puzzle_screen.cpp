@@ -83,7 +83,9 @@ int PuzzleScreen::Group() const {
   return player ? player->GetPuzzleGroup() : 1;
 }
 
-bool PuzzleScreen::PuzzleExists(int level) const { return level >= 1 && level <= PuzzleCount(); }
+bool PuzzleScreen::IsPuzzlePlayable(int level) const {
+  return gameData_->puzzles && gameData_->puzzles->IsPlayable(level);
+}
 
 void PuzzleScreen::Start() {
   std::shared_ptr<Framework> fw = Fw();
@@ -243,15 +245,17 @@ void PuzzleScreen::LoadCurrentPuzzle() {
   if (!player) return;
   if (!IsLevelInCurrentGroup()) player->SetPuzzleLevel(pp::FirstLevelOf(player->GetPuzzleGroup()));
   const int level = player->GetPuzzleLevel();
-  // A short file may end inside the group; its missing puzzles leave the board empty.
-  if (!PuzzleExists(level)) return;
+  // A short file may end inside the group, and a damaged puzzle is set aside: either
+  // leaves the board empty, and an empty board that held no puzzle is never solved.
+  if (!IsPuzzlePlayable(level)) return;
   const Puzzles& puzzles = *gameData_->puzzles;
   const std::string source = "puzzle " + std::to_string(level);
   board_->LoadFromCodes(puzzles.GetPuzzleGrid(level), 0, source);
   board_->SaveSnapshot();
   std::vector<int32_t> solution = puzzles.GetPuzzleSolution(level);
-  // The file gives an empty solution back as a single 0: no move is stored.
-  if (solution.size() < 7) solution.clear();
+  // The file gives an empty solution back as a single 0: no move is stored. A solution
+  // that does not fit the board is not replayed.
+  if (solution.size() < 7 || !puzzles.IsSolutionUsable(level)) solution.clear();
   board_->MoveCombosFromInts(std::vector<int>(solution.begin(), solution.end()), source);
   board_->FadeInItemsBottomUp();
 }
@@ -270,8 +274,10 @@ void PuzzleScreen::RefreshPreviews() {
   const int first = pp::FirstLevelOf(player->GetPuzzleGroup());
   for (size_t k = 0; k < previews_.size(); ++k) {
     const int level = first + int(k);
-    if (PuzzleExists(level))
-      previews_[k]->Build(gameData_->puzzles->GetPuzzleGrid(level), kPreviewScale, -4, -4, 1);
+    if (IsPuzzlePlayable(level)) {
+      previews_[k]->Build(gameData_->puzzles->GetPuzzleGrid(level), kPreviewScale, -4, -4, 1,
+                          "puzzle " + std::to_string(level));
+    }
     solvedFrames_[k]->SetVisible(player->GetPuzzleDone(level) != 0 ? 1 : 0);
   }
   lock_->SetVisible(IsNextGroupUnlocked() ? 0 : 1);

@@ -123,7 +123,8 @@ class PuzzleScreen : public Screen {
   std::shared_ptr<Framework> Fw() const;
   int PuzzleCount() const;
   int Group() const;
-  bool PuzzleExists(int level) const;
+  // The store holds the level and its grid can be built (a damaged one is set aside).
+  bool IsPuzzlePlayable(int level) const;
   // The pointer rows of Input; true when one applied.
   bool PointerRows();
   void HoverRows();

@@ -139,9 +139,9 @@ void HowToPlayPanel::CreateDemoBoards() {
     board->SetCellSize(kCell, kCell);
     board->Init(kBoardX, kBoardY, kBoardCells, kBoardCells);
   }
-  rotateBoard_->ResetFromCodes(Codes(demo::kRotateLayout));
+  rotateBoard_->ResetFromCodes(Codes(demo::kRotateLayout), "the rotate demonstration");
   rotateBoard_->MoveCursorA(0, 0);
-  swapBoard_->ResetFromCodes(Codes(demo::kSwapLayout));
+  swapBoard_->ResetFromCodes(Codes(demo::kSwapLayout), "the swap demonstration");
   swapBoard_->MoveCursorA(0, 0);
   LoadClassicTick();
 }
@@ -165,7 +165,7 @@ void HowToPlayPanel::ResetRotateDemo() {
   handTween_ = nullptr;
   hand_->SetPosition(kHandX, kHandY);
   rotateBoard_->Reset();
-  rotateBoard_->ResetFromCodes(Codes(demo::kRotateLayout));
+  rotateBoard_->ResetFromCodes(Codes(demo::kRotateLayout), "the rotate demonstration");
   rotateBoard_->MoveCursorA(0, 0);
   rotateBoard_->SetCursorAVisible(1);
   rotateBoard_->FadeInAllItems();
@@ -180,7 +180,7 @@ void HowToPlayPanel::ResetSwapDemo() {
   handTween_ = nullptr;
   hand_->SetPosition(kHandX, kHandY);
   swapBoard_->Reset();
-  swapBoard_->ResetFromCodes(Codes(demo::kSwapLayout));
+  swapBoard_->ResetFromCodes(Codes(demo::kSwapLayout), "the swap demonstration");
   swapBoard_->MoveCursorA(0, 0);
   swapBoard_->SetCursorAVisible(0);
   swapBoard_->SetCursorBVisible(0);

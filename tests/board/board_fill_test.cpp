@@ -10,10 +10,10 @@
 
 #include "board/item_kinds.h"
 #include "board/jelt.h"
-#include "board/rules/item_code.h"
 #include "board_fixture.h"
 #include "data/game_stats.h"
 #include "data/options.h"
+#include "foundation/item_code.h"
 #include "platform/embedded.h"
 #include "platform/error.h"
 #include "platform/pixmap.h"
@@ -105,27 +105,74 @@ TEST_F(BoardTest, SeededRandomFillAfterCleanUpHoldsNoGroup) {
   }
 }
 
-TEST_F(BoardTest, CodesFromFilesAreCheckedBeforeAnythingIsBuilt) {
+// A layout builds what its codes name and leaves empty what the board does not know;
+// a code that would read past the pictures or the pop counters is left empty too, with
+// a warning naming the source, and never ends the game.
+TEST_F(BoardTest, LayoutCodesBuildWhatTheyNameAndUnsafeOnesOnlyWarn) {
   auto board = Make<RotateBoard>();
   EXPECT_EQ(ErrorOf([&] { board->LoadFromCodes(std::vector<int>(63, 0), 0); }),
             "dimensions of input grid = 63, doesn't match output grid = 64");
+  const struct {
+    int code;
+    int kind;    // what the cell holds afterwards
+    int locked;  // pieces only
+    int colour;  // pieces only; 0: any of the board's colours
+    int anim;    // pieces only; 0: any set 1..8
+  } cases[] = {
+      {8112, GridItem::kPiece, 1, 2, 1},  // locked, set 1, green
+      {8102, GridItem::kPiece, 1, 2, 0},  // set 0: drawn at random
+      {8092, GridItem::kPiece, 0, 2, 0},  // set 9 has no strip: drawn at random
+      {8204, GridItem::kPiece, 1, 4, 0},  // a lock digit 2 still means locked
+      {8010, GridItem::kPiece, 0, 0, 1},  // colour 0: drawn from the board's range
+      {2, GridItem::kBomb, 0, 0, 0},     {2345, GridItem::kBomb, 0, 0, 0},   {7, GridItem::kEmpty, 0, 0, 0},
+      {9, GridItem::kEmpty, 0, 0, 0},    {10, GridItem::kEmpty, 0, 0, 0},    {807, GridItem::kEmpty, 0, 0, 0},
+      {9000, GridItem::kEmpty, 0, 0, 0}, {8019, GridItem::kEmpty, 0, 0, 0},  // colour 9
+      {8, GridItem::kEmpty, 0, 0, 0},    {-8017, GridItem::kEmpty, 0, 0, 0},
+  };
   std::vector<int> codes(64, 0);
-  codes[5] = 8019;  // colour 9 would count a pop past the eight colour counters
-  EXPECT_EQ(ErrorOf([&] { board->LoadFromCodes(codes, 0, "saved game"); }),
-            "Bad item code 8019 at cell 5 in saved game.");
-  EXPECT_EQ(board->IsEmpty(), 1) << "nothing built from a bad layout";
+  for (size_t i = 0; i < std::size(cases); ++i) codes[i] = cases[i].code;
+  testing::internal::CaptureStderr();
+  board->LoadFromCodes(codes, 0, "saved game");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Bad item code 8019 at cell 12 in saved game.\nBad item code 8 at cell 13 in saved game.\n"
+            "Bad item code -8017 at cell 14 in saved game.\n");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const int x = int(i) % 8, y = int(i) / 8;
+    ASSERT_EQ(board->GetKind(x, y), c.kind) << c.code;
+    if (c.kind != GridItem::kPiece) continue;
+    auto piece = std::static_pointer_cast<Jelt>(board->GetItem(x, y, 0));
+    EXPECT_EQ(piece->IsLocked(), c.locked) << c.code;
+    const int colour = piece->GetColour(), anim = piece->GetAnim();
+    if (c.colour != 0) {
+      EXPECT_EQ(colour, c.colour) << c.code;
+    }
+    EXPECT_TRUE(colour >= board->GetColourMin() && colour <= PieceColour::kCount) << c.code;
+    if (c.anim != 0) {
+      EXPECT_EQ(anim, c.anim) << c.code;
+    }
+    EXPECT_TRUE(anim >= 1 && anim <= 8) << c.code;
+  }
+}
 
-  codes[5] = 8112;  // locked, set 1, green
-  codes[6] = 8102;  // set 0: drawn at random
-  codes[7] = 2;
-  board->LoadFromCodes(codes, 0);
-  auto locked = std::static_pointer_cast<Jelt>(board->GetItem(5, 0, 0));
-  EXPECT_EQ(locked->IsLocked(), 1);
-  EXPECT_EQ(locked->GetColour(), 2);
-  EXPECT_EQ(locked->GetAnim(), 1);
-  const int anim = std::static_pointer_cast<Jelt>(board->GetItem(6, 0, 0))->GetAnim();
-  EXPECT_TRUE(anim >= 1 && anim <= 8);
-  EXPECT_EQ(board->GetKind(7, 0), GridItem::kBomb);
+// The undo snapshots name the layout they were taken from.
+TEST_F(BoardTest, UndoSnapshotsAreNamedAfterTheirLayout) {
+  auto board = Make<RotateBoard>();
+  std::vector<int> codes(64, 0);
+  codes[0] = 8011;
+  board->LoadFromCodes(codes, 0, "puzzle 7");
+  board->SaveSnapshot();
+  // A snapshot the board did not take itself, as a stray one could be.
+  std::vector<int> stray = codes;
+  stray[1] = 8019;
+  board->PushSnapshot(stray);
+  board->SaveSnapshot();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(board->Undo(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Bad item code 8019 at cell 1 in undo snapshot of puzzle 7.\n");
+  EXPECT_EQ(board->GetKind(0, 0), GridItem::kPiece);
+  EXPECT_EQ(board->GetKind(1, 0), GridItem::kEmpty);
 }
 
 TEST_F(BoardTest, UndoNeedsTwoSnapshotsAndRestoresTheEarlierOne) {

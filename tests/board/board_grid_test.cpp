@@ -3,8 +3,8 @@
 
 #include "board/item_kinds.h"
 #include "board/jelt.h"
-#include "board/rules/item_code.h"
 #include "board_fixture.h"
+#include "foundation/item_code.h"
 #include "platform/error.h"
 #include "scene/anim_image.h"
 #include "scene/static_image.h"

@@ -3,7 +3,7 @@
 #include "board/rules/cell_grid.h"
 #include "board/rules/cell_picture.h"
 #include "board/rules/grid_coord.h"
-#include "board/rules/item_code.h"
+#include "foundation/item_code.h"
 #include "rules_test_support.h"
 
 namespace {
@@ -32,19 +32,52 @@ TEST(RulesItemCodeTest, PieceCodesRoundTrip) {
   EXPECT_EQ(ItemCode::CodeAnim(8105), 0);
 }
 
-TEST(RulesItemCodeTest, OnlyCodesTheGameCanBuildAreValid) {
-  for (int code : {0, 1, 2, 3, 4, 5, 6, 8001, 8008, 8010, 8081, 8105, 8188, 8000 + 100 + 80 + 8})
-    EXPECT_TRUE(ItemCode::IsValidCode(code)) << code;
-  // 7 and 9 are overlays, 10..7999 are not canonical, colour 9 would count past the
-  // eight pop counters, animation 9 has no strip, lock digit 2 is not a flag.
-  for (int code : {-1, 7, 9, 10, 999, 2345, 8019, 8092, 8200, 8209, 9000})
-    EXPECT_FALSE(ItemCode::IsValidCode(code)) << code;
-  ExpectRulesError(
-      [] {
-        ItemCode::ValidateCodes({0, 8011, 8019}, "puzzle 7");
-      },
-      "Bad item code 8019 at cell 2 in puzzle 7.");
-  ItemCode::ValidateCodes({0, 8011, 2}, "saved game");
+// Codes from files decode as the layouts build them: what the board would not know
+// is left empty, and only what would read outside the pictures or the eight pop
+// counters (a negative code, a piece colour other than 0..8) is unsafe.
+TEST(RulesItemCodeTest, DecodeLeavesUnknownCodesEmptyAndRefusesOnlyUnsafeOnes) {
+  const struct {
+    int code;
+    bool safe;
+    int kind, locked, anim, colour;
+  } cases[] = {
+      {0, true, 0, 0, 0, 0},      {3, true, 3, 0, 0, 0},    {6, true, 6, 0, 0, 0},
+      {7, true, 0, 0, 0, 0},      {9, true, 0, 0, 0, 0},    {10, true, 0, 0, 0, 0},
+      {807, true, 0, 0, 0, 0},    {999, true, 0, 0, 0, 0},  {2345, true, 2, 0, 0, 0},
+      {7001, true, 0, 0, 0, 0},   {9000, true, 0, 0, 0, 0}, {12000, true, 0, 0, 0, 0},
+      {8011, true, 8, 0, 1, 1},   {8105, true, 8, 1, 0, 5}, {8092, true, 8, 0, 9, 2},
+      {8200, true, 8, 1, 0, 0},   {8998, true, 8, 1, 9, 8}, {8019, false, 0, 0, 0, 0},
+      {8999, false, 0, 0, 0, 0},  {8, false, 0, 0, 0, 0},   {-1, false, 0, 0, 0, 0},
+      {-8017, false, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ItemCode::IsSafeCode(c.code), c.safe) << c.code;
+    const ItemCode::Decoded d = ItemCode::Decode(c.code);
+    EXPECT_EQ(d.kind, c.kind) << c.code;
+    EXPECT_EQ(d.locked, c.locked) << c.code;
+    EXPECT_EQ(d.anim, c.anim) << c.code;
+    EXPECT_EQ(d.colour, c.colour) << c.code;
+  }
+  EXPECT_EQ(ItemCode::FirstUnsafeCell({0, 8011, 7, 8019, -3}), 3);
+  EXPECT_EQ(ItemCode::FirstUnsafeCell({0, 8011, 7, 9}), -1);
+  EXPECT_EQ(ItemCode::BadCodeMessage(8019, 2, "puzzle 7"), "Bad item code 8019 at cell 2 in puzzle 7.");
+}
+
+TEST(RulesItemCodeTest, UnsafeCodesAreWarnedAboutAndLeaveTheirCellsEmpty) {
+  std::vector<int> codes(64, 8011);
+  codes[5] = 8019;
+  codes[6] = -2;
+  codes[7] = 9;
+  CellGrid grid(8, 8);
+  SerialCounter serials;
+  testing::internal::CaptureStderr();
+  grid.LoadFromCodes(codes, "saved game", serials);
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(warnings,
+            "Bad item code 8019 at cell 5 in saved game.\nBad item code -2 at cell 6 in saved game.\n");
+  for (int x : {5, 6, 7}) EXPECT_TRUE(grid.At(x, 0).IsEmpty()) << x;
+  EXPECT_EQ(grid.At(4, 0), Cell::Piece(1, 0, 1, 5));
+  EXPECT_EQ(grid.CountEmptyCells(), 3);
 }
 
 TEST(RulesGridCoordTest, ContainsComparesCellsOnlyAndConcatKeepsOrder) {
@@ -89,9 +122,6 @@ TEST(RulesCellGridTest, CodeArraysRunRowByRow) {
 
   ExpectRulesError([&] { back.LoadFromCodes(std::vector<int>(63, 0), "test", serials); },
                    "dimensions of input grid = 63, doesn't match output grid = 64");
-  withAnim[5] = 8019;
-  ExpectRulesError([&] { back.LoadFromCodes(withAnim, "saved game", serials); },
-                   "Bad item code 8019 at cell 5 in saved game.");
 }
 
 TEST(RulesCellGridTest, PicturesRoundTrip) {

@@ -15,9 +15,17 @@ std::vector<int32_t> Ramp(int n, int start) {
   return v;
 }
 
+// Piece codes of every lock, set and colour digit, a different board for each seed.
+std::vector<int32_t> SampleGrid(int seed) {
+  std::vector<int32_t> grid(64);
+  for (int i = 0; i < 64; ++i)
+    grid[size_t(i)] = 8000 + (seed + i) % 2 * 100 + (seed + i) % 9 * 10 + 1 + (seed + i) % 8;
+  return grid;
+}
+
 std::shared_ptr<SavedGame> SampleGame(int seed) {
   auto game = SavedGame::Create();
-  game->SetGrid(Ramp(64, 8000 + seed));
+  game->SetGrid(SampleGrid(seed));
   game->SetScore(seed * 100);
   game->SetLevel(seed + 1);
   game->SetTimer(30000 + seed);
@@ -68,8 +76,8 @@ std::shared_ptr<Profiles> TwoPlayers() {
     p->SetPuzzleDone(1, 1);
     p->SetPuzzleDone(120, 2 + i);
     p->SetNumOfMedals(4);
-    p->SetNumOfShields(5 + i);
-    p->SetNumOfCups(6);
+    p->SetNumOfShields(4 + i);
+    p->SetNumOfCups(3);
     p->SetArcadeNormalGame(SampleGame(seed++));
     p->SetArcadeSpeedGame(SampleGame(seed++));
     p->SetClassicNormalGame(SampleGame(seed++));
@@ -207,7 +215,7 @@ TEST(ProfilesTest, ALineBreakInANameCannotBreakTheFile) {
   ASSERT_EQ(loaded->GetPlayerCount(), 2);
   EXPECT_EQ(loaded->GetPlayerName(0), "Blue Sky");
   EXPECT_EQ(loaded->GetPlayerName(1), "Zed");
-  EXPECT_EQ(loaded->GetPlayer(1)->GetNumOfShields(), 6);
+  EXPECT_EQ(loaded->GetPlayer(1)->GetNumOfShields(), 5);
 }
 
 TEST(ProfilesTest, SaveWithNoPlayerWritesNothingAndAMissingFileLeavesTheListEmpty) {
@@ -278,7 +286,7 @@ TEST(ProfilesTest, ArraysOfTheWrongLengthAreRepaired) {
 
 TEST(ProfilesTest, UnusualTimeModeCountsStillGiveFiveGames) {
   // Arcade with one time-mode block, Classic with three (the third is dropped).
-  const std::string grid = "Grid=" + IntArrayToString(Ramp(64, 8011));
+  const std::string grid = "Grid=" + IntArrayToString(SampleGrid(1));
   const std::vector<std::string> game = {"{",
                                          grid,
                                          "Score=5",

@@ -21,6 +21,7 @@ namespace wimsels_test {
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)), time_(options_.startMs) {
   RegisterSyntheticAssets();
   folder_.emplace(options_.splashPictures, options_.customise);
+  if (options_.afterInstall) options_.afterInstall(*folder_);
   // As the main program does it, in its order: audio, the data files, the display.
   framework_ = ::Framework::Create(2);
   gameData_ = GameData::Create();

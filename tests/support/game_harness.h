@@ -43,6 +43,9 @@ struct HarnessOptions {
   int splashPictures = 1;
   // Changes the installed data set (players, scores, options) before it is written.
   std::function<void(DataSet&)> customise;
+  // Runs on the program folder after its data files are written and before they are
+  // read: a test damages a file here (support/damaged_store.h).
+  std::function<void(const ProgramFolder&)> afterInstall;
   // Read the data files from the program folder, as the game does at start-up.
   bool loadData = true;
   // Load the six asset stages (images, strips, fonts, voices, sounds, music) at once;

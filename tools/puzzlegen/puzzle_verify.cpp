@@ -1,7 +1,6 @@
 #include "puzzle_verify.h"
 
-#include "board/rules/item_code.h"
-#include "platform/error.h"
+#include "foundation/item_code.h"
 #include "puzzle_play.h"
 
 PuzzleCheck CheckPuzzle(const std::vector<int>& codes, const std::vector<int>& solution) {
@@ -13,11 +12,11 @@ PuzzleCheck CheckPuzzle(const std::vector<int>& codes, const std::vector<int>& s
   if (codes.size() != 64) return fail("the grid holds " + std::to_string(codes.size()) + " codes");
   CellGrid cells(8, 8);
   SerialCounter serials;
-  try {
-    cells.LoadFromCodes(codes, "the puzzle", serials);
-  } catch (const GameError& e) {
-    return fail(e.what());
-  }
+  const int bad = ItemCode::FirstUnsafeCell(codes);
+  if (bad >= 0) return fail(ItemCode::BadCodeMessage(codes[size_t(bad)], bad, "the puzzle"));
+  cells.LoadFromCodes(codes, "the puzzle", serials);
+  // A shipped layout holds only codes the game keeps as they are (no 7, 9 or 2345).
+  if (cells.ToCodeArray(true) != codes) return fail("a code the game would not keep");
   for (int code : codes) {
     if (ItemCode::KindOfCode(code) == ItemKind::kPiece && ItemCode::CodeColour(code) == 0) {
       return fail("a piece of random colour");

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <string>
 
-#include "board/rules/item_code.h"
 #include "common/canvas.h"
 #include "data/code_table.h"
 #include "data/data_set.h"
 #include "data/puzzles.h"
+#include "foundation/item_code.h"
 #include "platform/error.h"
 
 namespace {

@@ -57,16 +57,14 @@ void CellGrid::LoadFromCodes(const std::vector<int>& codes, const std::string& s
     throw GameError("dimensions of input grid = " + std::to_string(codes.size()) +
                     ", doesn't match output grid = " + std::to_string(CellCount()));
   }
-  ItemCode::ValidateCodes(codes, source);
+  ItemCode::WarnUnsafeCodes(codes, source);
   for (int i = 0; i < CellCount(); ++i) {
-    const int code = codes[size_t(i)];
-    const int kind = ItemCode::KindOfCode(code);
+    const ItemCode::Decoded code = ItemCode::Decode(codes[size_t(i)]);
     Cell& cell = cells_[size_t(i)];
-    if (kind == ItemKind::kPiece) {
-      cell = Cell::Piece(ItemCode::CodeColour(code), ItemCode::CodeLocked(code), ItemCode::CodeAnim(code),
-                         serials.Next());
+    if (code.kind == ItemKind::kPiece) {
+      cell = Cell::Piece(code.colour, code.locked, code.anim, serials.Next());
     } else {
-      cell = Cell::Item(kind);
+      cell = Cell::Item(code.kind);
     }
   }
 }

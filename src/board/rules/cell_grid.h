@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/rules/grid_coord.h"
-#include "board/rules/item_code.h"
+#include "foundation/item_code.h"
 
 // What the rules need to know of one cell. A board's items carry sprites and tweens;
 // the rules read only this, so the board answers a rule question from a snapshot of
@@ -85,10 +85,11 @@ class CellGrid {
   // The board as item codes, index y x cols + x (row 0 first); empty cells give 0.
   std::vector<int> ToCodeArray(bool withAnimation) const;
   // Builds the cells from codes in the same order. The length must be cols x rows
-  // ("dimensions of input grid = <n>, doesn't match output grid = <m>") and every code
-  // must be valid (ItemCode::ValidateCodes, naming source). Pieces get fresh serials.
-  // Animation and colour digits are kept as written, 0 included; whoever makes the
-  // pieces draws them at random.
+  // ("dimensions of input grid = <n>, doesn't match output grid = <m>"). Codes decode
+  // as ItemCode::Decode: those a layout leaves empty and unsafe ones (a warning naming
+  // source for each) give empty cells. Pieces get fresh serials. Animation and colour
+  // digits are kept as written, 0 and 9 included; whoever makes the pieces draws them
+  // at random.
   void LoadFromCodes(const std::vector<int>& codes, const std::string& source, SerialCounter& serials);
 
   bool operator==(const CellGrid&) const = default;

@@ -12,6 +12,7 @@
 #include "panels/panel_kit.h"
 #include "shell/framework.h"
 #include "shell/game_data.h"
+#include "support/damaged_store.h"
 #include "support/recording_screen.h"
 
 namespace {
@@ -148,6 +149,25 @@ TEST(RelaxGame, LeaveAndComeBackRestoresTheGame) {
   EXPECT_EQ(r.Board().GetTotalScore(), score);
   EXPECT_EQ(r.VisibleIcons(10, [&](int i) { return r.screen->GetMedal(i); }), 3);
   ASSERT_TRUE(r.PlayUntil([&] { return r.Board().IsPlaying(); }, 600));
+}
+
+}  // namespace
+
+namespace {
+
+// Award counts damaged on the disk come back in their range, so the next award shows
+// the icon it names (a count of -1 once showed "medal 0" before the first icon).
+TEST(RelaxGame, DamagedAwardCountsAreBroughtIntoRangeBeforeTheNextAward) {
+  wimsels_test::HarnessOptions options = modes_test::OnePlayer([](Player& p) { p.SetNumOfMedals(4); });
+  options.afterInstall = [](const wimsels_test::ProgramFolder& folder) {
+    wimsels_test::DamageStoreText(folder.Path().string() + "/Data/", DataSet::kProfilesFile, "Ann",
+                                  "NumOfMedals=4", "NumOfMedals=-1");
+  };
+  RelaxGame r(options, 4);
+  EXPECT_EQ(r.Ann().GetNumOfMedals(), 0);
+  ASSERT_TRUE(r.PlayUntil([&] { return r.Ann().GetNumOfMedals() == 1; }, 20000));
+  EXPECT_EQ(r.VisibleIcons(10, [&](int i) { return r.screen->GetMedal(i); }), 1);
+  EXPECT_TRUE(r.screen->GetMedal(0)->IsVisible());
 }
 
 }  // namespace
