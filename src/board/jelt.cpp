@@ -43,6 +43,9 @@ std::shared_ptr<Jelt> Jelt::Create(const std::shared_ptr<Framework>& owner, std:
   piece->CreateHighlight(colour, int(scale));
   piece->CreateSymbol(colour, int(scale), x, y);
   piece->InitLook(anim, colour, scale, x, y);
+  // The piece rests where its sprite is made until it is placed.
+  piece->pixelX_ = x;
+  piece->pixelY_ = y;
   piece->CreateLock();
   return piece;
 }
@@ -174,10 +177,11 @@ void Jelt::FadeOut() {
 void Jelt::Kill() {
   if (alive_ == 0) return;
   // The movement under way (a match's highlight spiral) ends with the living sprite;
-  // the death strip starts where the piece rests.
+  // the death strip starts where the piece rests, not where the spiral has got to (an
+  // ended tween leaves its target where it was).
   EndMove();
-  const float x = sprite_ ? float(sprite_->GetXInt()) : float(pixelX_);
-  const float y = sprite_ ? float(sprite_->GetYInt()) : float(pixelY_);
+  const float x = float(pixelX_ + imageOffsetX_);
+  const float y = float(pixelY_ + imageOffsetY_);
   const float s = sprite_ ? sprite_->GetScaleX() : 1.0f;
   if (sprite_) sprite_->FreeImages();
   auto strip = assets_ ? assets_->GetImageStrip(DieStripIndex(ClampPart(colour_))) : nullptr;

@@ -26,7 +26,7 @@ struct MoveCycleReport {
   int settled = 0;
   int cascade = 0;
   int collapsed = 0;
-  int selected = 0;   // swap board: a piece was selected (the screen plays its click sound)
+  int selected = 0;   // swap board: the selection was made or moved, maybe onto a bonus item that fired
   int roundOver = 0;  // click board: no cluster left and no tween runs
 };
 

@@ -1,5 +1,6 @@
 #include "board/rotate_board.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/grid_item.h"
@@ -126,8 +127,11 @@ int RotateBoard::ResolveMove(int fire, int x, int y) {
     const GridCoords block = RotateRules::BlockCells(turnedX_, turnedY_);
     std::array<std::shared_ptr<GridItem>, 4> items;
     for (size_t i = 0; i < 4; ++i) items[i] = GetItem(block[i].x, block[i].y, 1);
-    const bool moved =
-        items[0]->GetSpriteX() != items[0]->GetStoredX() || items[0]->GetSpriteY() != items[0]->GetStoredY();
+    // Any item away from home counts: an empty cell never moves, so the block's
+    // top-left alone can read as at home while the pieces around it glide back.
+    const bool moved = std::any_of(items.begin(), items.end(), [](const std::shared_ptr<GridItem>& item) {
+      return item->GetSpriteX() != item->GetStoredX() || item->GetSpriteY() != item->GetStoredY();
+    });
     for (const auto& item : items) {
       const int cx = PxToCol(item->GetStoredX());
       const int cy = PxToRow(item->GetStoredY());

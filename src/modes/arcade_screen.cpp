@@ -70,8 +70,9 @@ void ArcadeScreen::PlayStep() {
   if (report.clickTaken) {
     NoteMove();
     EndHint();
-    // A click that selects a piece or moves the selection answers with its sound.
-    if (!report.swapped && !report.fired && swap_->GetCursorAFlag()) pieceClick_->Play();
+    // A click that selects a piece or moves the selection answers with its sound, also
+    // when the cell it moved to holds a bonus item that the click then fired.
+    if (report.selected) pieceClick_->Play();
   }
   EndOfMoveChecks();
 }

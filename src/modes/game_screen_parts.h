@@ -57,6 +57,11 @@ void ChargeHint(Board& board, const ModeRules& rules);
 void StepRecolour(Board& board, const ModeRules& rules, int now, int& stage, int& lastRecolourTime,
                   int& recolourCount);
 
+// Whether a frame's input would reach the game itself rather than its panels. The
+// game's own input and the Speed countdown both ask this, so the clock never runs while
+// a move would be thrown away.
+bool GameTakesInput(const PanelHost& panels);
+
 // One frame's input of a game screen. While a panel is ready, or covered by a child of
 // its own, the frame is the panels'. Otherwise a result is set as its panel starts to
 // close and at most one is handled per frame; a panel still opening or closing takes no

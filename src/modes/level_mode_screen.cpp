@@ -231,11 +231,14 @@ void LevelModeScreen::ClearSavedGame() { CurrentSavedGame()->Clear(); }
 
 void LevelModeScreen::GoBack() { LeaveThroughTransition(*Fw(), transition_, shared_from_this()); }
 
+// The countdown runs only while the player can move: the board waits in play and the
+// frame's input would reach it (no panel is on show, also none still fading out).
 void LevelModeScreen::StepCountdown() {
   if (playState_ != 1 || timeMode_ != 2) return;
   auto fw = Fw();
   const bool counting = !board_->AnyTweenRunning() && !board_->AnyItemDead() && !board_->WasPopped() &&
-                        !board_->IsBannerBusy() && board_->IsPlaying() && !fw->IsPaused();
+                        !board_->IsBannerBusy() && board_->IsPlaying() && !fw->IsPaused() &&
+                        GameTakesInput(*panels_);
   if (counting) {
     board_->CountDownTimer();
     if (board_->GetTimerValue() < rules_.warningMs) {

@@ -302,8 +302,7 @@ void LevelModeScreen::GameOverStep() {
                                                            gameData_->profiles->GetPlayerName(index),
                                                            rules_.highScoreMode, timeMode_);
       }
-      results_->ShowNewHighscore(position >= 0 && position < rules_.newHighscoreBelow ? 1 : 0);
-      results_->SetNewEntryRank(position >= 0 ? position + 1 : 0);
+      results_->ShowTablePosition(position);
       results_->SetTitle(rules_.resultsTitle, timeMode_ == 2 ? "Speed" : "Normal");
       results_->SetStats(board_->GetTotalScore(), board_->GetLevel(), board_->GetPlayTimeShortText(),
                          board_->GetBestComboSize(), board_->GetBestCascadeSize());

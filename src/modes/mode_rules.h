@@ -49,7 +49,6 @@ struct ModeRules {
   int recolourCount = 31;
   int gameOverFlyMs = 3000;
   int gameOverResultsMs = 2000;
-  int newHighscoreBelow = 10;
 
   static ModeRules Classic() { return ModeRules{}; }
   static ModeRules Arcade() {

@@ -24,6 +24,8 @@ namespace {
 // 90 pixels right of its piece, 40 lower.
 constexpr int kPieceX[3] = {290, 420, 550};
 constexpr int kPieceY[3] = {110, 210, 310};
+// The rows of a local table the high-score panel shows: only these earn the notice.
+constexpr int kNoticeRows = 10;
 
 }  // namespace
 
@@ -212,6 +214,12 @@ void ResultsPanel::ShowNewHighscore(int flag) {
     newHighscoreText_->SetVisible(0);
     voicePending_ = 0;
   }
+}
+
+void ResultsPanel::ShowTablePosition(int position) {
+  const bool entered = position >= 0;
+  ShowNewHighscore(entered && position < kNoticeRows ? 1 : 0);
+  SetNewEntryRank(entered ? position + 1 : 0);
 }
 
 void ResultsPanel::OpenHighscores() {

@@ -49,6 +49,9 @@ class ResultsPanel : public MenuPanel {
   void SetStats(int score, int level, const std::string& timeText, int bestCombo, int bestCascade);
   void SetPopped(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8, int locked);
   void ShowNewHighscore(int flag);
+  // The game's place in its local table, 0 to 19, or -1 when it did not enter: the
+  // notice for the top ten, and the rank (position + 1, else 0) the high-score child marks.
+  void ShowTablePosition(int position);
 
   int GetNewEntryRank() const { return newEntryRank_; }
   void SetNewEntryRank(int rank) { newEntryRank_ = rank; }

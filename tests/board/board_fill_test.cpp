@@ -293,9 +293,7 @@ TEST_F(BoardTest, FullBoardOfEveryColourLockAndItemDrawsHeadless) {
   empty->SetMarked(1);
   board->MoveCursorA(2, 2);
   Ticks(*board, 3);
-  const std::filesystem::path shot =
-      std::filesystem::path(__FILE__).parent_path() / "../../build-board/board_full.png";
-  std::filesystem::create_directories(shot.parent_path());
+  const std::filesystem::path shot = game_.Folder().Path() / "board_full.png";
   ASSERT_TRUE(game_.Screenshot(shot.string()));
   EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 

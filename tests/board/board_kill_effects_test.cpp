@@ -14,12 +14,14 @@ using board_test::BoardTest;
 
 TEST_F(BoardTest, APieceKilledMidMovementLeavesNoEffectOnItsOldSprite) {
   auto piece = Jelt::Create(game_.Fw(), game_.Data(), 0, 2, 3, 1.0f, 120, 180);
+  const auto alive = piece->GetSprite();
+  const int restX = alive->GetXInt(), restY = alive->GetYInt();
   piece->SpiralIn(20, 0, 4.0f, 15, 0, 0, 0);
   game_.Framework().UpdateEffects();
   const auto spiral = piece->GetMoveTween();
-  const auto alive = piece->GetSprite();
   ASSERT_NE(spiral, nullptr);
   ASSERT_FALSE(spiral->IsFinished());
+  ASSERT_TRUE(alive->GetXInt() != restX || alive->GetYInt() != restY) << "the spiral is under way";
 
   piece->Kill();
   EXPECT_NE(piece->GetSprite(), alive) << "the death strip is a sprite of its own";
@@ -30,8 +32,8 @@ TEST_F(BoardTest, APieceKilledMidMovementLeavesNoEffectOnItsOldSprite) {
         << "an effect still acts on the sprite of the living piece";
   }
   // The death strip starts where the piece rests, not somewhere along the spiral.
-  EXPECT_EQ(piece->GetSprite()->GetXInt(), alive->GetXInt());
-  EXPECT_EQ(piece->GetSprite()->GetYInt(), alive->GetYInt());
+  EXPECT_EQ(piece->GetSprite()->GetXInt(), restX);
+  EXPECT_EQ(piece->GetSprite()->GetYInt(), restY);
 }
 
 }  // namespace

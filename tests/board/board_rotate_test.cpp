@@ -43,6 +43,7 @@ class RotateCycleTest : public BoardTest {
 
 struct TurnCase {
   const char* what;
+  Picture start;
   std::vector<int> buttons;  // clicks on the top-left block, in order
   Picture turned;            // after the clicks, before leaving
   bool leaveOffBoard;        // leave by the board's edge, else by another block
@@ -50,14 +51,20 @@ struct TurnCase {
 
 TEST_F(RotateCycleTest, TurnsShowAtOnceAndAFailedMoveGoesBackWhenTheCursorLeaves) {
   const TurnCase cases[] = {
-      {"left click turns anticlockwise", {1}, {"gvbo", "rorg", "gbov", "vrgb"}, false},
-      {"right click turns clockwise", {2}, {"orbo", "vgrg", "gbov", "vrgb"}, true},
-      {"two turns make half a turn", {1, 1}, {"vobo", "grrg", "gbov", "vrgb"}, false},
-      {"a turn and its reverse", {1, 2}, kQuiet, true},
+      {"left click turns anticlockwise", kQuiet, {1}, {"gvbo", "rorg", "gbov", "vrgb"}, false},
+      {"right click turns clockwise", kQuiet, {2}, {"orbo", "vgrg", "gbov", "vrgb"}, true},
+      {"two turns make half a turn", kQuiet, {1, 1}, {"vobo", "grrg", "gbov", "vrgb"}, false},
+      {"a turn and its reverse", kQuiet, {1, 2}, kQuiet, true},
+      // The empty cell that lands in the corner never moves; the pieces around it do.
+      {"an empty cell turned into the top-left",
+       {"r.bo", "ovrg", "gbov", "vrgb"},
+       {1},
+       {".vbo", "rorg", "gbov", "vrgb"},
+       false},
   };
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Start(kQuiet);
+    Start(c.start);
     Point(0, 0);
     game_.Run(2);
     for (int button : c.buttons) {
@@ -76,10 +83,10 @@ TEST_F(RotateCycleTest, TurnsShowAtOnceAndAFailedMoveGoesBackWhenTheCursorLeaves
     }
     game_.Run(1);
     Settle();
-    EXPECT_EQ(PictureOf(*board_), kQuiet) << "back to the position before the first turn";
+    EXPECT_EQ(PictureOf(*board_), c.start) << "back to the position before the first turn";
     EXPECT_EQ(board_->WasRotated(), 0);
     EXPECT_EQ(board_->KeepsFailedMoves(), 1);
-    EXPECT_EQ(game_.Sounds().Count("../../Sfx/Sfx_JeltReturn.ogg"), c.turned == kQuiet ? 0 : 1);
+    EXPECT_EQ(game_.Sounds().Count("../../Sfx/Sfx_JeltReturn.ogg"), c.turned == c.start ? 0 : 1);
     EXPECT_EQ(board_->GetTotalScore(), 0);
     game_.Framework().PopScreen();
   }

@@ -133,7 +133,8 @@ TEST_F(BoardTest, ACellWithoutAnItemCannotBeSwapped) {
   EXPECT_EQ(board->FindMatches(board->GetCursorCells()), 0);
   EXPECT_EQ(board->ResolveMove(0), 0);
   EXPECT_EQ(PictureOf(*board)[0], "r.rr");
-  EXPECT_GE(board->FindCombos(), 0);
+  // Moving the red piece into the empty cell would line up three reds: not a move.
+  EXPECT_EQ(board->FindCombos(), 0);
 }
 
 struct ClickCase {

@@ -23,9 +23,7 @@ class ResultsPanelTest : public panel2_test::Panel2Test {
   // The end of a game as the game screens prepare the panel.
   void GameOver(const std::string& gameMode, const std::string& timeMode, int score) {
     const int game = gameMode == "Arcade" ? 1 : 2, time = timeMode == "Normal" ? 1 : 2;
-    const int position = Scores().InsertLocalScore(0, score, "Finisher", game, time);
-    panel_->ShowNewHighscore(position >= 0 && position <= 9 ? 1 : 0);
-    panel_->SetNewEntryRank(position + 1);
+    panel_->ShowTablePosition(Scores().InsertLocalScore(0, score, "Finisher", game, time));
     panel_->SetTitle(gameMode, timeMode);
     panel_->SetStats(score, 4, "02:15", 6, 3);
     panel_->SetPopped(10, 0, 1000, 3, 4, 5, 6, 7, 2);
@@ -66,8 +64,9 @@ TEST_F(ResultsPanelTest, NoticeAndVoiceFollowTheTableReached) {
     int rank;   // the new-entry rank the host hands over
     bool notice;
   };
-  const Case cases[] = {
-      {"rank 10", 2500, 10, true}, {"rank 13", 1750, 13, false}, {"not entered", 10, 0, false}};
+  const Case cases[] = {{"rank 1", 150000, 1, true},  {"rank 10", 2500, 10, true},
+                        {"rank 11", 1950, 11, false}, {"rank 13", 1750, 13, false},
+                        {"rank 20", 1050, 20, false}, {"not entered", 10, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scores().ResetLocalScores();

@@ -1,10 +1,11 @@
-// Leaving an Arcade game while a swap is under way.
+// Leaving an Arcade game while a swap is under way, and the piece-click sound of the
+// selection.
 #include <gtest/gtest.h>
 
+#include "arcade_fixture.h"
+#include "board/rules/item_code.h"
 #include "data/player.h"
 #include "data/saved_game.h"
-#include "level_mode_driver.h"
-#include "modes/arcade_screen.h"
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
@@ -20,16 +21,10 @@ using modes_test::FramesUntil;
 // The swap flag of a game left mid-swap does not reach the next game: its first
 // selection shows, and it is saved at its first idle step.
 TEST(ArcadeFlow, LeavingMidSwapLeavesNothingForTheNextGame) {
-  wimsels_test::GameHarness game(modes_test::OnePlayer());
-  auto menu = modes_test::MenuScreen();
-  game.Framework().PushScreen(menu, 1);
-  auto screen = ArcadeScreen::Create(game.Fw(), game.Data(), 0);
-  screen->Start();
-  screen->Reset();
-  screen->SetTimeMode(1);
-  screen->NewGame();
-  game.Framework().PushScreen(screen, 0);
-  SwapBoard& board = *screen->GetSwapBoard();
+  modes_test::ArcadeGame a(1);
+  auto& game = a.game;
+  auto& screen = a.screen;
+  SwapBoard& board = a.Board();
   ASSERT_TRUE(FramesUntil(
       game, [&] { return modes_test::WaitsForMove(board, board.WasSwapped()); }, 600, "play"));
 
@@ -51,12 +46,10 @@ TEST(ArcadeFlow, LeavingMidSwapLeavesNothingForTheNextGame) {
       game, [&] { return screen->GetGameSavedPanel()->IsReady(); }, 200, "the notice"));
   ASSERT_TRUE(modes_test::ClickImage(game, *screen->GetGameSavedPanel()->GetOkButton().picture));
   ASSERT_TRUE(FramesUntil(
-      game, [&] { return game.Framework().TopScreen() == menu; }, 600, "the menu"));
+      game, [&] { return game.Framework().TopScreen() == a.menu; }, 600, "the menu"));
   Frames(game, 120);
 
-  screen->Reset();
-  screen->SetTimeMode(1);
-  screen->NewGame();
+  a.Begin(1);
   game.Framework().PushScreen(screen, 0);
   EXPECT_EQ(board.WasSwapped(), 0);
   ASSERT_TRUE(FramesUntil(
@@ -75,6 +68,42 @@ TEST(ArcadeFlow, LeavingMidSwapLeavesNothingForTheNextGame) {
   Frames(game, 3);
   EXPECT_EQ(board.GetCursorAFlag(), 1);
   EXPECT_EQ(board.IsCursorAVisible(), 1);
+}
+
+// The piece-click sound answers every click that selects a piece or moves the
+// selection, also when the cell it moves to holds a bonus item, which the click fires;
+// a bonus item fired with nothing selected answers with its own sound only.
+TEST(ArcadeFlow, PieceClickSoundForEachSelectionEvenOneThatFires) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> clicks;  // cells, in order; a bomb lies at (5, 5)
+    int pieceClicks;
+  };
+  const Case cases[] = {
+      {"a piece selected", {{2, 2}}, 1},
+      {"the bomb with nothing selected", {{5, 5}}, 0},
+      {"the selection moved onto the bomb", {{2, 2}, {5, 5}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    modes_test::ArcadeGame a(1);
+    auto& game = a.game;
+    SwapBoard& board = a.Board();
+    ASSERT_TRUE(FramesUntil(
+        game, [&] { return modes_test::WaitsForMove(board, board.WasSwapped()); }, 600, "play"));
+    std::vector<int> codes = board.ToCodeArray(1);
+    codes[size_t(5 * board.Cols() + 5)] = ItemKind::kBomb;
+    board.ResetFromCodes(codes);
+    game.Sounds().Clear();
+    for (auto [x, y] : c.clicks) {
+      game.MoveMouse(modes_test::CellX(x), modes_test::CellY(y));
+      Frames(game, 2);
+      game.Click(1);
+      Frames(game);
+    }
+    EXPECT_EQ(board.WasItemFired(), c.clicks.back() == std::make_pair(5, 5) ? 1 : 0);
+    EXPECT_EQ(game.Sounds().Count("../../Sfx/Sfx_JeltClick.ogg"), c.pieceClicks);
+  }
 }
 
 }  // namespace

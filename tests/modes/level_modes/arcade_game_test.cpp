@@ -1,10 +1,9 @@
 // Whole Arcade games played through the pointer by a swap bot.
 #include <gtest/gtest.h>
 
+#include "arcade_fixture.h"
 #include "data/high_score_table.h"
 #include "data/highscores.h"
-#include "level_mode_driver.h"
-#include "modes/arcade_screen.h"
 #include "panels/results_panel.h"
 #include "scene/bitmap_text.h"
 #include "shell/framework.h"
@@ -13,33 +12,8 @@
 
 namespace {
 
+using modes_test::ArcadeGame;
 using modes_test::LevelRun;
-using wimsels_test::GameHarness;
-
-struct ArcadeGame {
-  ArcadeGame(int timeMode, wimsels_test::HarnessOptions options, int target) : game(std::move(options)) {
-    game.Game().highscores->ClearTables(Highscores::kLocal);
-    menu = modes_test::MenuScreen();
-    game.Framework().PushScreen(menu, 1);
-    screen = ArcadeScreen::Create(game.Fw(), game.Data(), 0);
-    screen->Start();
-    screen->MutableRules().target = target;
-    screen->MutableRules().speedStartMs = 8000;
-    screen->Reset();
-    screen->SetTimeMode(timeMode);
-    screen->NewGame();
-    game.Framework().PushScreen(screen, 0);
-  }
-  LevelRun Run() {
-    return LevelRun(game, *screen,
-                    [this](int pick) { modes_test::PlaySwapMove(game, Board(), pick * 5 + 1); });
-  }
-  SwapBoard& Board() { return *screen->GetSwapBoard(); }
-
-  GameHarness game;
-  std::shared_ptr<wimsels_test::RecordingScreen> menu;
-  std::shared_ptr<ArcadeScreen> screen;
-};
 
 // The swap board deals five colours, refills included.
 bool FiveColours(const SwapBoard& board) {

@@ -6,6 +6,8 @@
 #include "data/game_stats.h"
 #include "data/player.h"
 #include "data/saved_game.h"
+#include "modes/game_screen_parts.h"
+#include "modes/mode_rules.h"
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
@@ -208,6 +210,26 @@ TEST(ClassicFlow, HintCostsPointsAndTheShownScoreFollows) {
   EXPECT_EQ(stats.GetDisplayedScore(), stats.GetTotalScore());
   ASSERT_TRUE(FramesUntil(
       c.game, [&] { return !c.screen->IsHintShown(); }, 400, "the hint to fade"));
+}
+
+// The price of a bought hint follows the level: level x 1000 points, the total never
+// going below 0, the shown score landing on it at once.
+TEST(ClassicFlow, HintPriceFollowsTheLevel) {
+  wimsels_test::GameHarness game;
+  auto board = RotateBoard::Create(game.Fw(), game.Data(), 1, game.Data()->GetRandom());
+  GameStats& stats = *board->GetStats();
+  struct Case {
+    int level, total, after;
+  };
+  const Case cases[] = {{1, 10000, 9000}, {3, 10000, 7000}, {3, 2500, 0}, {12, 20000, 8000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", total " + std::to_string(c.total));
+    stats.SetLevel(c.level);
+    stats.SetTotalScore(c.total);
+    ChargeHint(*board, ModeRules::Classic());
+    EXPECT_EQ(stats.GetTotalScore(), c.after);
+    EXPECT_EQ(stats.GetDisplayedScore(), c.after);
+  }
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ TEST_F(PanelShots, EveryPanel) {
   Frames(30);
 
   auto results = Host(ResultsPanel::Create(game_.Fw(), game_.Data()));
-  const int position = Scores().InsertLocalScore(0, 45678, "Finisher", 1, 2);
-  results->ShowNewHighscore(position >= 0 && position <= 9);
-  results->SetNewEntryRank(position + 1);
+  results->ShowTablePosition(Scores().InsertLocalScore(0, 45678, "Finisher", 1, 2));
   results->SetTitle("Arcade", "Speed");
   results->SetStats(45678, 7, "12:34", 9, 4);
   results->SetPopped(120, 98, 143, 77, 65, 0, 0, 3, 12);
