@@ -63,7 +63,23 @@ std::vector<int> StartKey(const std::vector<int>& codes) {
     if (colour != kRainbowColour) colour = renamed.try_emplace(colour, int(renamed.size()) + 1).first->second;
     key.push_back(ItemCode::EncodeCode(ItemCode::CodeLocked(code), 0, colour));
   }
-  return key;
+  // Everything stands on the bottom row, so a board can only move sideways: shift it
+  // against the left edge.
+  constexpr int kSide = 8;
+  if (key.size() != size_t(kSide * kSide)) return key;
+  int left = 0;
+  auto columnEmpty = [&](int x) {
+    for (int y = 0; y < kSide; ++y) {
+      if (key[size_t(y * kSide + x)] != ItemKind::kEmpty) return false;
+    }
+    return true;
+  };
+  while (left < kSide - 1 && columnEmpty(left)) ++left;
+  std::vector<int> shifted(key.size(), ItemKind::kEmpty);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = left; x < kSide; ++x) shifted[size_t(y * kSide + x - left)] = key[size_t(y * kSide + x)];
+  }
+  return shifted;
 }
 
 std::vector<std::pair<int, int>> FindRepeatedStarts(const std::vector<std::vector<int>>& grids) {

@@ -18,10 +18,11 @@ struct PuzzleCheck {
 // move and its cascades the board is empty.
 PuzzleCheck CheckPuzzle(const std::vector<int>& codes, const std::vector<int>& solution);
 
-// The starting board as a player tells puzzles apart: the same items in the same cells, the
-// pieces' animation sets ignored and their colours renamed in order of first appearance
-// (rainbow pieces keep theirs), since a puzzle with red and blue swapped plays as the same
-// one. A mirror image gives another key.
+// The starting board as a player tells puzzles apart: the same items in the same places,
+// the pieces' animation sets ignored, their colours renamed in order of first appearance
+// (rainbow pieces keep theirs) and the board shifted against the left edge, since a puzzle
+// with red and blue swapped, or moved a column over, plays as the same one. A mirror image
+// gives another key.
 std::vector<int> StartKey(const std::vector<int>& codes);
 
 // Every puzzle whose start repeats an earlier one's: (its level, the earlier level), both

@@ -111,9 +111,9 @@ TEST(PuzzleCheckTest, BuiltPuzzlesPassAndCountTheirSolutions) {
 
 }  // namespace
 
-// Two puzzles are the same to a player when only the pieces' looks (animation sets) or
-// the names of their colours differ; a mirror image, a lock or another colour pattern
-// makes another puzzle.
+// Two puzzles are the same to a player when only the pieces' looks (animation sets), the
+// names of their colours or the columns they start from differ; a mirror image, a lock,
+// another colour pattern or another gap between the pieces makes another puzzle.
 TEST(PuzzleRepeatTest, StartsThatPlayAlikeAreRepeats) {
   const std::vector<int> base = Layout(kOneTurn);  // "g.g....." over "rgrr...."
   auto withAnim = [](std::vector<int> codes, int anim) {
@@ -135,7 +135,8 @@ TEST(PuzzleRepeatTest, StartsThatPlayAlikeAreRepeats) {
       {"its mirror image", Layout({".....g.g", "....rrgr"}), false},
       {"one piece locked", Layout({"g.g.....", "rgRr...."}), false},
       {"another colour pattern", Layout({"g.g.....", "rgrb...."}), false},
-      {"one column over", Layout({".g.g....", ".rgrr..."}), false},
+      {"three columns over", Layout({"...g.g..", "...rgrr."}), true},
+      {"a column between the pieces", Layout({"g..g....", "rg.rr..."}), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StartKey(c.other) == StartKey(base), c.repeat) << c.name;
