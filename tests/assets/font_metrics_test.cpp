@@ -1,6 +1,7 @@
 // The three font pictures and their metrics files, written together, must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -85,6 +86,63 @@ TEST_F(FontAssets, EveryGlyphWindowLiesInsideItsPicture) {
       EXPECT_LE(g.offset + g.width, picture.width) << font.name << " '" << char(c) << "'";
     }
   }
+}
+
+// Columns at the left and right of a glyph's cell that hold none of its light fill. The
+// messages stand on dark panels, where the dark outline is lost in the background: the
+// gaps a reader sees lie between the fills.
+struct Margins {
+  int left = 0;
+  int right = 0;
+};
+Margins InkMargins(const platform::Pixmap& picture, const Glyph& g) {
+  auto inked = [&](int x) {
+    for (int y = 0; y < picture.height; ++y) {
+      const uint32_t p = picture.At(x, y);
+      const int light = std::max({int(p >> 16) & 255, int(p >> 8) & 255, int(p) & 255});
+      if (Alpha(p) >= 128 && light >= 128) return true;
+    }
+    return false;
+  };
+  int first = g.offset, last = g.offset + g.width - 1;
+  while (first <= last && !inked(first)) ++first;
+  while (last >= first && !inked(last)) --last;
+  return {first - g.offset, g.offset + g.width - 1 - last};
+}
+
+// The small font sets every message: a blank between two words must read as a gap at a
+// glance, so the narrowest gap a space leaves between two letters' ink is well over the
+// widest gap between the letters of a word.
+TEST_F(FontAssets, TheSmallFontsSpaceStandsOutFromItsLetterSpacing) {
+  int entries = 0;
+  const auto glyphs = ReadMetrics(std::string(WIMSELS_DISK_ASSETS) + "/Fonts/Mandingo20pt.ini", entries);
+  const platform::Pixmap picture = Picture("Fonts/Mandingo20pt.png");
+  ASSERT_TRUE(glyphs[' '].present);
+  std::string letters;
+  for (char c = 'a'; c <= 'z'; ++c) letters += c;
+  for (char c = 'A'; c <= 'Z'; ++c) letters += c;
+  for (char c = '0'; c <= '9'; ++c) letters += c;
+  std::array<Margins, 127> margins{};
+  for (const unsigned char c : letters) margins[c] = InkMargins(picture, glyphs[c]);
+  int widestLetterGap = 0, narrowestWordGap = 1 << 20;
+  std::string widestPair, narrowestPair;
+  for (const unsigned char a : letters) {
+    for (const unsigned char b : letters) {
+      const int letterGap = margins[a].right + margins[b].left;
+      const int wordGap = letterGap + glyphs[' '].width;
+      if (letterGap > widestLetterGap) {
+        widestLetterGap = letterGap;
+        widestPair = {char(a), char(b)};
+      }
+      if (wordGap < narrowestWordGap) {
+        narrowestWordGap = wordGap;
+        narrowestPair = {char(a), ' ', char(b)};
+      }
+    }
+  }
+  EXPECT_GE(narrowestWordGap, 2 * widestLetterGap)
+      << "space " << glyphs[' '].width << " px: \"" << narrowestPair << "\" leaves " << narrowestWordGap
+      << " px, \"" << widestPair << "\" " << widestLetterGap << " px";
 }
 
 }  // namespace

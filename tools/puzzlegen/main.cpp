@@ -4,7 +4,8 @@
 //   Data/puzzles.enc). Prints each group's moves, solutions and random-play solve rate.
 // puzzlegen verify TEXT | DATA_FOLDER
 //   Checks every puzzle of a plain text or of DATA_FOLDER/puzzles.enc as the game will
-//   meet it; exit code 1 when one fails.
+//   meet it, and that no two start alike; exit code 1 when one fails.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ BuildPlan PlanFor(int group, int index) {
   plan.symmetric = group >= 1 && (index == 1 || index == 3);
   if (plan.symmetric && plan.moves % 2 == 1) plan.moves += 1;
   plan.cascadeShare = group < 3 ? 0.0 : group < 10 ? 0.25 : 0.4;
+  // One mirrored pair of turns on an empty board has three boards, colours aside, and the
+  // early groups need more two-move mirror images than that: let the turns cascade.
+  if (plan.symmetric && plan.moves == 2) plan.cascadeShare = std::max(plan.cascadeShare, 0.5);
   plan.lockShare = group < 8 ? 0.0 : group < 15 ? 0.15 : 0.25;
   plan.bigGroupShare = 0.15 + 0.01 * group;
   plan.arrows = group >= 6;
@@ -94,6 +99,7 @@ int Generate(const std::string& outPath, int64_t seed) {
   platform::Random random(seed);
   auto store = Puzzles::Create();
   int unique = 0;
+  std::set<std::vector<int>> usedStarts;
   for (int group = 0; group < kGroups; ++group) {
     std::string line = "group " + std::to_string(group + 1) + ":";
     for (int index = 0; index < 4; ++index) {
@@ -105,6 +111,8 @@ int Generate(const std::string& outPath, int64_t seed) {
         Candidate c;
         if (!BuildPuzzle(plan, random, c.puzzle)) continue;
         c.codes = c.puzzle.start.ToCodeArray(true);
+        // The small early plans meet the same board again; a player would too.
+        if (usedStarts.count(StartKey(c.codes)) != 0) continue;
         c.solution = SolutionOf(c.puzzle);
         const PuzzleCheck check = CheckPuzzle(c.codes, c.solution);
         if (!check.ok) {
@@ -127,6 +135,7 @@ int Generate(const std::string& outPath, int64_t seed) {
       best.count = CountSolutions(NewPuzzleModel(best.puzzle.start), 150000);
       if (best.count.solutions == 0) best.count.solutions = 1;
       store->AddPuzzle(best.codes, best.solution);
+      usedStarts.insert(StartKey(best.codes));
       if (best.count.complete && best.count.solutions == 1) ++unique;
       char buffer[96];
       std::snprintf(buffer, sizeof buffer, " [%d moves, %s%llu solutions, random %.0f%%]",
@@ -167,14 +176,21 @@ int Verify(const std::string& path) {
     std::cout << "holds " << puzzles->GetPuzzleCount() << " puzzles, not " << Puzzles::kExpectedCount << "\n";
     ++failed;
   }
+  std::vector<std::vector<int>> grids;
+  std::vector<bool> passed;
   for (int level = 1; level <= puzzles->GetPuzzleCount(); ++level) {
-    const PuzzleCheck check = CheckPuzzle(puzzles->GetPuzzleGrid(level), puzzles->GetPuzzleSolution(level));
-    if (!check.ok) {
-      std::cout << "puzzle " << level << ": " << check.why << "\n";
-      ++failed;
-    }
+    grids.push_back(puzzles->GetPuzzleGrid(level));
+    const PuzzleCheck check = CheckPuzzle(grids.back(), puzzles->GetPuzzleSolution(level));
+    passed.push_back(check.ok);
+    if (!check.ok) std::cout << "puzzle " << level << ": " << check.why << "\n";
   }
-  std::cout << puzzles->GetPuzzleCount() - failed << " of " << puzzles->GetPuzzleCount() << " puzzles pass\n";
+  for (const auto& [level, earlier] : FindRepeatedStarts(grids)) {
+    std::cout << "puzzle " << level << ": starts as puzzle " << earlier << " does\n";
+    passed[size_t(level) - 1] = false;
+  }
+  const auto passing = std::count(passed.begin(), passed.end(), true);
+  failed += int(passed.size()) - int(passing);
+  std::cout << passing << " of " << puzzles->GetPuzzleCount() << " puzzles pass\n";
   return failed == 0 ? 0 : 1;
 }
 

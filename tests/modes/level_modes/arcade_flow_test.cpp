@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arcade_fixture.h"
-#include "board/rules/item_code.h"
+#include "foundation/item_code.h"
 #include "data/player.h"
 #include "data/saved_game.h"
 #include "panels/continue_panel.h"

@@ -2,8 +2,9 @@
 // the game's own artwork, fonts and shipped puzzles, driven by the pointer and keys
 // alone: the name asked at the first start, the menu with a blurb, the time-mode
 // question, each mode's tutorial and play, the Puzzle previews, a turn in play and the
-// replay on its way. They are written to WIMSELS_SHOTS_DIR for a person to look at; the
-// checks here only make sure each picture was drawn and differs from the one before.
+// replay on its way. They are written to WIMSELS_SHOTS_DIR for a person to look at; each
+// must differ from the one before and show the screen's or panel's own titles and labels
+// (and a panel's frame) at their places in the layout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,10 +36,23 @@
 #include "shell/splash_screen.h"
 #include "support/game_harness.h"
 #include "support/shipped_puzzles.h"
+#include "support/shot_checks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using wimsels_test::Placed;
+
+Placed Text(const std::string& name, int x, int y) {
+  return {"Images/Texts/Text_Large_" + name + ".png", x, y};
+}
+const std::vector<Placed> kPuzzle = {Text("Puzzle", 30, 7), {"Images/Texts/Text_Small_Undo.png", 100, 455}};
+// Buttons and labels of the main menu that the pointer leaves at rest here (the title
+// sways).
+const std::vector<Placed> kMenu = {{"Images/UIs/Button_Medium.png", 535, 320},
+                                   {"Images/UIs/Button_Small_B.png", 540, 530},
+                                   Text("Puzzle", 120, 345),
+                                   Text("Relax", 565, 345)};
 
 template <class T>
 int CentreX(const T& image) {
@@ -81,16 +95,13 @@ class ModeShots : public testing::Test {
         });
   }
 
-  void Shot(const std::string& name) {
+  void Shot(const std::string& name, const std::vector<Placed>& shows) {
     const std::string path = std::string(WIMSELS_SHOTS_DIR) + "/" + name + ".png";
     ASSERT_TRUE(game_.Screenshot(path));
     std::cout << "screenshot: " << path << "\n";
     const platform::Pixmap shot = game_.Pixels();
     EXPECT_NE(shot.pixels, last_) << name << " shows the same picture as the one before";
-    const uint32_t first = shot.pixels.at(0);
-    bool varied = false;
-    for (uint32_t p : shot.pixels) varied = varied || p != first;
-    EXPECT_TRUE(varied) << name << " is one flat colour";
+    wimsels_test::ExpectShows(shot, shows, name);
     last_ = shot.pixels;
   }
 
@@ -120,7 +131,7 @@ class ModeShots : public testing::Test {
   void Tutorial(const std::string& name, HowToPlayPanel& tutorial) {
     ASSERT_TRUE(Ready(tutorial));
     game_.Run(90);
-    Shot(name);
+    Shot(name, {{"Images/UIs/LargeMenuPanel_Outer.png", 0, 0}, Text("HowToPlay", 60, 10)});
     ClickOn(*tutorial.GetOkButton());
   }
   // Back to the menu through the in-game menu, Main Menu and the saved notice.
@@ -128,7 +139,8 @@ class ModeShots : public testing::Test {
              const std::string& menuShot = "") {
     ClickOn(menuButton);
     ASSERT_TRUE(Ready(gameMenu));
-    if (!menuShot.empty()) Shot(menuShot);
+    if (!menuShot.empty())
+      Shot(menuShot, {{"Images/UIs/MediumMenuPanel_Backdrop.png", 0, 0}, Text("Menu", 220, 70)});
     ClickOn(*gameMenu.GetMainMenuButton());
     ASSERT_TRUE(Ready(saved));
     ClickOn(*saved.GetOkButton().picture);
@@ -156,19 +168,21 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   }
   Away();
   game_.Run(30);
-  Shot("first_run_name");
+  Shot("first_run_name", {{"Images/UIs/SmallMenuPanel_Outer.png", 0, 0},
+                          Text("NewPlayer", 220, 140),
+                          {"Images/UIs/Text_Prompt.png", 250, 270}});
   ClickOn(*menu_->GetPlayerNamePanel()->GetOkButton().picture);
   game_.Run(60);
   const StaticImage& classicButton = *menu_->GetButton(MainMenuScreen::kClassic);
   game_.MoveMouse(CentreX(classicButton), CentreY(classicButton));
   game_.Run(60);
-  Shot("main_menu");
+  Shot("main_menu", kMenu);
 
   // Classic, Normal.
   ClickOn(classicButton);
   ASSERT_TRUE(Ready(*menu_->GetTimeModePanel()));
   Away();
-  Shot("time_mode");
+  Shot("time_mode", {{"Images/UIs/MediumMenuPanel_Outer.png", 0, 0}, Text("Classic", 215, 65)});
   ClickOn(*menu_->GetTimeModePanel()->GetNormalButton().picture);
   ClassicScreen& classic = *menu_->GetClassicScreen();
   ASSERT_TRUE(Arrived(menu_->GetClassicScreen()));
@@ -176,7 +190,7 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   ASSERT_TRUE(game_.RunUntil([&] { return classic.GetMainBoard()->IsPlaying() == 1; }, 900, "Classic play"));
   game_.MoveMouse(285 + 3 * 60 + 30, 60 + 4 * 60 + 30);
   game_.Run(30);
-  Shot("classic");
+  Shot("classic", {Text("Score", 25, 15), Text("Classic", 275, 3), Text("Level", 600, 6)});
   Leave(*classic.GetMenuButton(), *classic.GetGameMenu(), *classic.GetGameSavedPanel(), "classic_game_menu");
 
   // Arcade, Speed.
@@ -189,7 +203,7 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   ASSERT_TRUE(game_.RunUntil([&] { return arcade.GetMainBoard()->IsPlaying() == 1; }, 900, "Arcade play"));
   game_.MoveMouse(285 + 4 * 60 + 30, 60 + 3 * 60 + 30);
   game_.Run(30);
-  Shot("arcade");
+  Shot("arcade", {Text("Score", 25, 15), Text("Arcade", 275, 8), Text("Level", 600, 6)});
   Leave(*arcade.GetMenuButton(), *arcade.GetGameMenu(), *arcade.GetGameSavedPanel());
 
   // Puzzle: the tutorial once more (it shares Classic's flag, which was not ticked).
@@ -200,13 +214,13 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   ASSERT_TRUE(game_.RunUntil([&] { return puzzle.GetBoard()->IsPlaying() == 1; }, 900, "Puzzle play"));
   Away();
   game_.Run(20);
-  Shot("puzzle_previews");
+  Shot("puzzle_previews", kPuzzle);
   // A turn of the block the first stored move names, caught in the middle.
   game_.MoveMouse(285 + 2 * 60 + 30, 60 + 6 * 60 + 30);
   game_.Run(2);
   game_.Click(2);
   game_.Run(8);
-  Shot("puzzle_turn");
+  Shot("puzzle_turn", kPuzzle);
   game_.MoveMouse(270, 300);
   game_.Run(60);
   game_.HoldKey(platform::kKeyS);
@@ -214,10 +228,10 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   game_.ReleaseKey(platform::kKeyS);
   ASSERT_TRUE(game_.RunUntil([&] { return puzzle.GetReplayStage() == 4; }, 600, "the replay's walk"));
   game_.Run(25);
-  Shot("puzzle_replay");
+  Shot("puzzle_replay", kPuzzle);
   ASSERT_TRUE(game_.RunUntil([&] { return !puzzle.IsReplaying(); }, 3000, "the end of the replay"));
   game_.Run(30);
-  Shot("puzzle_replayed");
+  Shot("puzzle_replayed", kPuzzle);
   Leave(*puzzle.GetMenuButton(), *puzzle.GetGameMenu(), *puzzle.GetGameSaved());
 
   // Relax.
@@ -227,10 +241,10 @@ TEST_F(ModeShots, FromTheFirstStartIntoEachMode) {
   Tutorial("relax_tutorial", *relax.GetGameMenu()->GetHowToPlayPanel());
   ASSERT_TRUE(game_.RunUntil([&] { return relax.GetBoard()->IsPlaying() == 1; }, 900, "Relax play"));
   game_.Run(30);
-  Shot("relax");
+  Shot("relax", {Text("Score", 25, 15), Text("Relax", 275, 8)});
   Leave(*relax.GetMenuButton(), *relax.GetGameMenu(), *relax.GetGameSavedPanel());
   game_.Run(30);
-  Shot("back_at_menu");
+  Shot("back_at_menu", kMenu);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Screenshots of the score, results, in-game menu and how-to-play panels with the
 // game's own artwork and fonts, each demonstration page caught in the middle of its
-// script. They are written to WIMSELS_SHOTS_DIR for a person to look at; the checks
-// here only make sure each picture shows a drawn panel.
+// script. They are written to WIMSELS_SHOTS_DIR for a person to look at; each must show
+// its panel's frame and title at their places in the layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +16,18 @@
 #include "platform/image.h"
 #include "scene/static_image.h"
 #include "shell/embedded_assets.h"
+#include "support/shot_checks.h"
 
 namespace {
+
+using wimsels_test::Placed;
+
+// The panels' frames stand at the screen's origin once a panel has arrived.
+const Placed kSmallFrame{"Images/UIs/SmallMenuPanel_Outer.png", 0, 0};
+const Placed kLargeFrame{"Images/UIs/LargeMenuPanel_Outer.png", 0, 0};
+Placed Title(const std::string& name, int x, int y) {
+  return {"Images/Texts/Text_Large_" + name + ".png", x, y};
+}
 
 wimsels_test::HarnessOptions RealArt() {
   wimsels_test::HarnessOptions options;
@@ -42,16 +52,11 @@ class PanelShots : public panel2_test::Panel2Test {
     hand.SetImage(picture);
     std::filesystem::create_directories(WIMSELS_SHOTS_DIR);
   }
-  void Shot(const std::string& name) {
+  void Shot(const std::string& name, const std::vector<Placed>& shows) {
     const std::string path = std::string(WIMSELS_SHOTS_DIR) + "/" + name + ".png";
     ASSERT_TRUE(game_.Screenshot(path));
     std::cout << "screenshot: " << path << "\n";
-    // A drawn panel is not one flat colour.
-    const platform::Pixmap shot = game_.Pixels();
-    const uint32_t first = shot.pixels.at(0);
-    bool varied = false;
-    for (uint32_t p : shot.pixels) varied = varied || p != first;
-    EXPECT_TRUE(varied) << name;
+    wimsels_test::ExpectShows(game_.Pixels(), shows, name);
   }
 };
 
@@ -62,11 +67,11 @@ TEST_F(PanelShots, EveryPanel) {
   OpenAndWait(*scores);
   PointAway();
   Frames(30);
-  Shot("highscores");
+  Shot("highscores", {kLargeFrame, Title("Highscores", 60, 10)});
   ClickOn(*scores->GetResetButton());
   ASSERT_TRUE(RunUntil([&] { return scores->GetResetPanel()->IsReady(); }, 100, "the question"));
   Frames(1);
-  Shot("reset_scores");
+  Shot("reset_scores", {kSmallFrame, Title("ResetScores", 220, 140)});
   ClickOn(*scores->GetResetPanel()->GetNoButton());
   Frames(30);
   ClickOn(*scores->GetExitButton());
@@ -83,11 +88,11 @@ TEST_F(PanelShots, EveryPanel) {
   results->SlideIn(0);
   ASSERT_TRUE(RunUntil([&] { return results->IsReady(); }, 100, "the results"));
   Frames(5);
-  Shot("results");
+  Shot("results", {kLargeFrame, Title("Results", 62, 8)});
   ClickOn(*results->GetHighscoresButton());
   ASSERT_TRUE(RunUntil([&] { return results->GetHighscoresPanel()->IsReady(); }, 100, "the scores"));
   Frames(1);
-  Shot("results_highscores");
+  Shot("results_highscores", {kLargeFrame, Title("Highscores", 60, 10)});
   ClickOn(*results->GetHighscoresPanel()->GetExitButton());
   ASSERT_TRUE(RunUntil([&] { return results->IsReady(); }, 100, "the results"));
   Frames(1);
@@ -99,7 +104,7 @@ TEST_F(PanelShots, EveryPanel) {
   OpenAndWait(*menu);
   PointAt(*menu->GetResumeButton());
   Frames(30);
-  Shot("game_menu");
+  Shot("game_menu", {{"Images/UIs/MediumMenuPanel_Backdrop.png", 0, 0}, Title("Menu", 220, 70)});
 }
 
 TEST_F(PanelShots, DemonstrationPagesMidScript) {
@@ -109,11 +114,11 @@ TEST_F(PanelShots, DemonstrationPagesMidScript) {
   // Move 4 of the rotate script: its two groups have just been found.
   ASSERT_TRUE(RunUntil([&] { return howTo->GetRotateDemoStep() == 27; }, 3000, "rotate move 4"));
   Frames(4);
-  Shot("how_to_play_rotate");
+  Shot("how_to_play_rotate", {kLargeFrame, Title("HowToPlay", 60, 10)});
   ClickOn(*howTo->GetPageTab(2));
   ASSERT_TRUE(RunUntil([&] { return howTo->GetSwapDemoStep() == 33; }, 3000, "swap move 5"));
   Frames(3);
-  Shot("how_to_play_swap");
+  Shot("how_to_play_swap", {kLargeFrame, Title("HowToPlay", 60, 10)});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Screenshots of the dialogs with the game's own artwork and fonts, each over a game
-// screen's backdrop, written to WIMSELS_SHOTS_DIR for a person to look at. The checks
-// only make sure that each picture shows a drawn panel.
+// screen's backdrop, written to WIMSELS_SHOTS_DIR for a person to look at. Each picture
+// must show its panel's frame and title (and what else its step is about) at their
+// places in the layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,19 @@
 #include "scene/tiled_image.h"
 #include "shell/asset_manifest.h"
 #include "shell/embedded_assets.h"
+#include "support/shot_checks.h"
 
 namespace {
+
+using wimsels_test::Placed;
+
+// The panels' frames stand at the screen's origin once a panel has arrived.
+const Placed kSmallFrame{"Images/UIs/SmallMenuPanel_Outer.png", 0, 0};
+const Placed kMediumFrame{"Images/UIs/MediumMenuPanel_Outer.png", 0, 0};
+const Placed kPromptBox{"Images/UIs/Text_Prompt.png", 250, 270};
+Placed Title(const std::string& name, int x, int y) {
+  return {"Images/Texts/Text_Large_" + name + ".png", x, y};
+}
 
 class DialogShots : public panel_test::PanelFixture {
  protected:
@@ -54,24 +66,22 @@ class DialogShots : public panel_test::PanelFixture {
     std::filesystem::create_directories(WIMSELS_SHOTS_DIR);
     platform::In().OnMouseMove(20, 580);
   }
-  void Shot(const std::string& name) {
+  void Shot(const std::string& name, const std::vector<Placed>& shows) {
     fw_->ClearScreen();
     fw_->DrawStep();
     const platform::Pixmap pixels = platform::Gfx().ReadPixels();
     const std::string path = std::string(WIMSELS_SHOTS_DIR) + "/" + name + ".png";
     platform::WritePng(pixels, path);
     std::cout << "screenshot: " << path << "\n";
-    const uint32_t first = pixels.pixels.at(0);
-    bool varied = false;
-    for (uint32_t p : pixels.pixels) varied = varied || p != first;
-    EXPECT_TRUE(varied) << name;
+    wimsels_test::ExpectShows(pixels, shows, name);
   }
   // Opens, lets the dim settle, shoots and closes again.
   void ShowAndShoot(const std::shared_ptr<MenuPanel>& panel, const std::string& name,
+                    const std::vector<Placed>& shows,
                     PanelHost::Opening how = PanelHost::Opening::kFromBottom) {
     OpenAndWait(panel, how);
     Frames(30);
-    Shot(name);
+    Shot(name, shows);
     panel->Close();
     RunUntil([&] { return !panel->IsVisible(); });
     screen_->host->DimOut();
@@ -82,19 +92,23 @@ class DialogShots : public panel_test::PanelFixture {
 };
 
 TEST_F(DialogShots, GameFlowPanels) {
-  ShowAndShoot(Host<GameSavedPanel>(), "game_saved", PanelHost::Opening::kFadeIn);
+  ShowAndShoot(Host<GameSavedPanel>(), "game_saved", {kSmallFrame, Title("GameSaved", 220, 140)},
+               PanelHost::Opening::kFadeIn);
   auto noMoves = Host<NoMovesLeftPanel>();
   noMoves->SetScramblesLeft(2);
-  ShowAndShoot(noMoves, "no_moves_left", PanelHost::Opening::kFromTop);
+  ShowAndShoot(noMoves, "no_moves_left", {kSmallFrame, Title("NoMovesLeft", 220, 140)},
+               PanelHost::Opening::kFromTop);
   noMoves->HideScramblesLeft();
-  ShowAndShoot(noMoves, "no_moves_left_relax", PanelHost::Opening::kFromTop);
-  ShowAndShoot(Host<ContinuePanel>(), "continue", PanelHost::Opening::kFadeIn);
+  ShowAndShoot(noMoves, "no_moves_left_relax", {kSmallFrame, Title("NoMovesLeft", 220, 140)},
+               PanelHost::Opening::kFromTop);
+  ShowAndShoot(Host<ContinuePanel>(), "continue", {kSmallFrame, Title("Continue", 220, 140)},
+               PanelHost::Opening::kFadeIn);
   auto timeMode = Host<TimeModePanel>();
   timeMode->GetClassicTitle()->SetVisible(1);
   timeMode->GetArcadeTitle()->SetVisible(0);
-  ShowAndShoot(timeMode, "time_mode_classic");
+  ShowAndShoot(timeMode, "time_mode_classic", {kMediumFrame, Title("Classic", 215, 65)});
   auto quit = Host<QuitPanel>();
-  ShowAndShoot(quit, "quit");
+  ShowAndShoot(quit, "quit", {kMediumFrame, Title("Quit", 220, 70)});
 }
 
 TEST_F(DialogShots, OptionsWithAHoveredButton) {
@@ -103,14 +117,14 @@ TEST_F(DialogShots, OptionsWithAHoveredButton) {
   OpenAndWait(options);
   PointAt(*options->GetOkButton().picture);
   Frames(30);
-  Shot("options");
+  Shot("options", {kMediumFrame, Title("Options", 220, 70)});
 }
 
 TEST_F(DialogShots, CreditsMidScroll) {
   auto credits = Host<CreditsPanel>();
   OpenAndWait(credits);
   Frames(300);
-  Shot("credits");
+  Shot("credits", {kMediumFrame, Title("Credits", 220, 70)});
 }
 
 TEST_F(DialogShots, PlayersAndTheirChildren) {
@@ -120,17 +134,17 @@ TEST_F(DialogShots, PlayersAndTheirChildren) {
   players->Prepare(7);
   OpenAndWait(players);
   Frames(30);
-  Shot("players");
+  Shot("players", {kMediumFrame, Title("Players", 220, 65)});
   ClickOn(*players->GetEditButton().picture);
   RunUntil([&] { return players->GetEditPlayerPanel()->IsReady(); });
   Frames(5);
-  Shot("player_name_edit");
+  Shot("player_name_edit", {kSmallFrame, Title("EditPlayer", 220, 137), kPromptBox});
   ClickOn(*players->GetEditPlayerPanel()->GetCancelButton().picture);
   RunUntil([&] { return !players->AnyChildVisible(); });
   ClickOn(*players->GetDeleteButton().picture);
   RunUntil([&] { return players->GetDeletePlayerPanel()->IsReady(); });
   Frames(5);
-  Shot("delete_player");
+  Shot("delete_player", {kSmallFrame, Title("DeletePlayer", 220, 140)});
   ClickOn(*players->GetDeletePlayerPanel()->GetNoButton().picture);
   RunUntil([&] { return !players->AnyChildVisible(); });
   ClickOn(*players->GetNewButton().picture);
@@ -140,7 +154,7 @@ TEST_F(DialogShots, PlayersAndTheirChildren) {
     Tap(key);
     Frames(6);
   }
-  Shot("player_name_new");
+  Shot("player_name_new", {kSmallFrame, Title("NewPlayer", 220, 140), kPromptBox});
   ClickOn(*name->GetOkButton().picture);  // "new 2" is free: stored
   RunUntil([&] { return !players->AnyChildVisible(); });
   ClickOn(*players->GetNewButton().picture);
@@ -148,7 +162,7 @@ TEST_F(DialogShots, PlayersAndTheirChildren) {
   ClickOn(*name->GetOkButton().picture);
   RunUntil([&] { return name->GetNoNamePanel()->IsReady(); });
   Frames(5);
-  Shot("no_name_notice");
+  Shot("no_name_notice", {kSmallFrame, Title("Whoops", 220, 140)});
   ClickOn(*name->GetNoNamePanel()->GetOkButton().picture);
   RunUntil([&] { return name->IsReady(); });
   for (int key : {'H', 'O', 'B'}) {
@@ -160,7 +174,7 @@ TEST_F(DialogShots, PlayersAndTheirChildren) {
   ClickOn(*name->GetOkButton().picture);
   RunUntil([&] { return name->GetNameExistsPanel()->IsReady(); });
   Frames(5);
-  Shot("name_exists_notice");
+  Shot("name_exists_notice", {kSmallFrame, Title("Whoops", 220, 140)});
 }
 
 TEST_F(DialogShots, FirstRunNameRequired) {
@@ -172,7 +186,7 @@ TEST_F(DialogShots, FirstRunNameRequired) {
   name->StartCaretBlink();
   OpenAndWait(name, PanelHost::Opening::kFadeIn);
   Frames(30);
-  Shot("player_name_required");
+  Shot("player_name_required", {kSmallFrame, Title("NewPlayer", 220, 140), kPromptBox});
 }
 
 }  // namespace

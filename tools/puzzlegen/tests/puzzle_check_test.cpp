@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/rules/cell_picture.h"
+#include "foundation/item_code.h"
 #include "puzzle_builder.h"
 #include "puzzle_solver.h"
 #include "puzzle_verify.h"
@@ -108,3 +110,41 @@ TEST(PuzzleCheckTest, BuiltPuzzlesPassAndCountTheirSolutions) {
 }
 
 }  // namespace
+
+// Two puzzles are the same to a player when only the pieces' looks (animation sets), the
+// names of their colours or the columns they start from differ; a mirror image, a lock,
+// another colour pattern or another gap between the pieces makes another puzzle.
+TEST(PuzzleRepeatTest, StartsThatPlayAlikeAreRepeats) {
+  const std::vector<int> base = Layout(kOneTurn);  // "g.g....." over "rgrr...."
+  auto withAnim = [](std::vector<int> codes, int anim) {
+    for (int& code : codes) {
+      if (ItemCode::KindOfCode(code) == ItemKind::kPiece)
+        code = ItemCode::EncodeCode(ItemCode::CodeLocked(code), anim, ItemCode::CodeColour(code));
+    }
+    return codes;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> other;
+    bool repeat;
+  } cases[] = {
+      {"the same board", base, true},
+      {"other animation sets", withAnim(base, 7), true},
+      {"red and green swapped", Layout({"r.r.....", "grgg...."}), true},
+      {"red made blue", Layout({"g.g.....", "bgbb...."}), true},
+      {"its mirror image", Layout({".....g.g", "....rrgr"}), false},
+      {"one piece locked", Layout({"g.g.....", "rgRr...."}), false},
+      {"another colour pattern", Layout({"g.g.....", "rgrb...."}), false},
+      {"three columns over", Layout({"...g.g..", "...rgrr."}), true},
+      {"a column between the pieces", Layout({"g..g....", "rg.rr..."}), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartKey(c.other) == StartKey(base), c.repeat) << c.name;
+    using Repeats = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(FindRepeatedStarts({base, c.other}), (c.repeat ? Repeats{{2, 1}} : Repeats{})) << c.name;
+  }
+  // Each repeat names the first puzzle it repeats, in the order of the store.
+  const std::vector<int> other = Layout({"g.g.....", "rgrb...."});
+  EXPECT_EQ(FindRepeatedStarts({base, other, withAnim(base, 3), other, base}),
+            (std::vector<std::pair<int, int>>{{3, 1}, {4, 2}, {5, 1}}));
+}

@@ -71,7 +71,7 @@ BitmapFontResult BuildBitmapFont(const BitmapFontSpec& spec) {
     const TextBox box = MeasureText(std::string(1, c), size);
     Cell cell{c, 0, 0};
     if (c == ' ') {
-      cell.width = static_cast<int>(std::lround(box.advance)) + spec.tracking;
+      cell.width = static_cast<int>(std::lround(box.advance)) + spec.tracking + spec.wordSpacing;
     } else {
       // The advance the face asks for, widened only where the outlined ink needs more room;
       // the ink is centred in its cell.

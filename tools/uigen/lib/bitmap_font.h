@@ -21,6 +21,10 @@ struct BitmapFontSpec {
   // Empty rows above the ink, part of the picture: the game's layouts place texts by the
   // top of their glyph cells and expect room above the capitals there.
   int headroom = 0;
+  // Extra pixels for the space alone. A letter's cell carries room for its outline on both
+  // sides, which the eye reads as letter spacing; the face's bare space then leaves a word
+  // gap little wider than that.
+  int wordSpacing = 0;
 };
 
 struct GlyphWindow {

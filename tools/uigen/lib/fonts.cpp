@@ -27,7 +27,7 @@ std::vector<BitmapFontSpec> GameFontSpecs() {
   banner.gloss = 0.0;
 
   return {
-      {"Mandingo20pt", PrintableAscii(), 26, 16, message, -1, 8},
+      {"Mandingo20pt", PrintableAscii(), 26, 16, message, -2, 8, 4},
       {"Porkys30pt", PrintableAscii(), 36, 32, label, -1, 12},
       {"Numbers", " 0123456789,.+-x:%", 100, 100, banner, 1},
   };

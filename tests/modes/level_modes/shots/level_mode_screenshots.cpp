@@ -1,7 +1,7 @@
 // Screenshots of Classic in play, in a bonus round and at its game over, and of Arcade
 // and Relax in play, with the game's own artwork, played there by the input-only bots.
-// They are written to WIMSELS_SHOTS_DIR for a person to look at; the checks here only
-// make sure each picture shows a drawn screen.
+// They are written to WIMSELS_SHOTS_DIR for a person to look at; each must show the
+// screen's labels (or the results panel's frame and title) at their places in the layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "scene/static_image.h"
 #include "shell/embedded_assets.h"
+#include "support/shot_checks.h"
 
 namespace {
 
@@ -42,16 +43,18 @@ void LoadRealArt(wimsels_test::GameHarness& game) {
   std::filesystem::create_directories(WIMSELS_SHOTS_DIR);
 }
 
-void Shot(wimsels_test::GameHarness& game, const std::string& name) {
+using wimsels_test::Placed;
+
+Placed Text(const std::string& name, int x, int y) {
+  return {"Images/Texts/Text_Large_" + name + ".png", x, y};
+}
+
+void Shot(wimsels_test::GameHarness& game, const std::string& name, const std::vector<Placed>& shows) {
   game.Run(1);  // a pass that draws
   const std::string path = std::string(WIMSELS_SHOTS_DIR) + "/" + name + ".png";
   ASSERT_TRUE(game.Screenshot(path));
   std::cout << "screenshot: " << path << "\n";
-  const platform::Pixmap shot = game.Pixels();
-  const uint32_t first = shot.pixels.at(0);
-  bool varied = false;
-  for (uint32_t p : shot.pixels) varied = varied || p != first;
-  EXPECT_TRUE(varied) << name;
+  wimsels_test::ExpectShows(game.Pixels(), shows, name);
 }
 
 // A Classic game whose screen is built once the real art is loaded.
@@ -87,17 +90,17 @@ TEST(LevelModeShots, ClassicInPlayInABonusRoundAndAtGameOver) {
   ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(c.Board(), c.Board().WasRotated()); }, 600));
   c.game.MoveMouse(modes_test::CellX(3), modes_test::CellY(4));
   Frames(c.game, 2);
-  Shot(c.game, "classic_play");
+  Shot(c.game, "classic_play", {Text("Score", 25, 15), Text("Classic", 275, 3), Text("Level", 600, 6)});
   ASSERT_TRUE(run.Until([&] { return modes_test::WaitsForMove(*c.screen->GetBonusBoard(), 0); }, 40000));
   for (int i = 0; i < 3; ++i) modes_test::PlayBonusClick(c.game, *c.screen->GetBonusBoard());
   Frames(c.game, 40);
-  Shot(c.game, "classic_bonus_round");
+  Shot(c.game, "classic_bonus_round", {Text("Score", 25, 15), Text("Classic", 275, 3)});
   ASSERT_TRUE(run.Until([&] { return c.screen->GetPlayState() == 1 && c.Board().IsPlaying(); }, 20000));
   c.game.MoveMouse(modes_test::kOffBoardX, modes_test::kOffBoardY);
   ASSERT_TRUE(FramesUntil(
       c.game, [&] { return c.screen->GetResultsPanel()->IsReady(); }, 6000, "the results"));
   Frames(c.game, 20);
-  Shot(c.game, "classic_game_over");
+  Shot(c.game, "classic_game_over", {{"Images/UIs/LargeMenuPanel_Outer.png", 0, 0}, Text("Results", 62, 8)});
 }
 
 TEST(LevelModeShots, ArcadeInPlay) {
@@ -121,7 +124,7 @@ TEST(LevelModeShots, ArcadeInPlay) {
   Frames(game);
   game.Click(1);
   Frames(game, 3);
-  Shot(game, "arcade_play");
+  Shot(game, "arcade_play", {Text("Score", 25, 15), Text("Arcade", 275, 8), Text("Level", 600, 6)});
 }
 
 TEST(LevelModeShots, RelaxInPlay) {
@@ -145,7 +148,7 @@ TEST(LevelModeShots, RelaxInPlay) {
   }
   game.MoveMouse(modes_test::CellX(4), modes_test::CellY(2));
   Frames(game, 2);
-  Shot(game, "relax_play");
+  Shot(game, "relax_play", {Text("Score", 25, 15), Text("Relax", 275, 8)});
 }
 
 }  // namespace
