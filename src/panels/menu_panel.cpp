@@ -183,19 +183,13 @@ void MenuPanel::Close() {
   FadeOut();
 }
 
-int MenuPanel::ReadTypedKey() {
-  platform::Input& in = platform::In();
-  auto pressed = [&in](int code) { return in.KeyHit(code) > 0 || in.KeyDown(code); };
-  if (pressed(platform::kKeySpace)) return platform::kKeySpace;
-  for (int code = platform::kKey0; code <= platform::kKey0 + 9; ++code)
-    if (pressed(code)) return code;
-  for (int code = platform::kKeyA; code <= platform::kKeyA + 25; ++code) {
-    if (!pressed(code)) continue;
-    const bool shift = in.KeyDown(platform::kKeyLeftShift);
-    const bool capital = in.CapsLock() != shift;
-    return capital ? code : code + 32;
-  }
-  return -1;
+int MenuPanel::ReadTypedKey(const platform::KeyPress& press) {
+  const int code = press.code;
+  if (code == platform::kKeySpace) return code;
+  if (code >= platform::kKey0 && code <= platform::kKey0 + 9) return code;
+  if (code < platform::kKeyA || code > platform::kKeyA + 25) return -1;
+  const bool capital = press.capsLock != press.leftShift;
+  return capital ? code : code + 32;
 }
 
 int MenuPanel::OwnEffectCount() const {

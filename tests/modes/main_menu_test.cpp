@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/rotate_board.h"
 #include "data/data_set.h"
@@ -226,6 +227,35 @@ TEST(MainMenu, ARenameThenCancelInThePlayersPanelShowsTheNewNameOfTheSamePlayer)
   EXPECT_EQ(m.game.Game().profiles->GetPlayerName(1), "bo");
   EXPECT_EQ(m.game.Game().options->GetLastPlayerIndex(), 1);
   EXPECT_EQ(m.menu->GetPlayerNameLabel()->GetLines(0), "bo");
+}
+
+// A first name typed at a fast typist's pace, a frame or two between keys, with a quick
+// Shift and a double letter, is stored as typed.
+TEST(MainMenu, AFirstNameTypedAtSpeedIsStoredAsTyped) {
+  MenuGame m(MenuOptions(false));
+  ASSERT_TRUE(m.AtMenu());
+  PlayerNamePanel& name = *m.menu->GetPlayerNamePanel();
+  ASSERT_TRUE(m.Ready(name));
+  const int shift = platform::kKeyLeftShift;
+  // Frame by frame: which keys go down (+) and up (-) before it.
+  const std::vector<std::vector<int>> frames = {{+shift, +'A'}, {-'A'}, {-shift, +'B'}, {-'B'}, {+'B'},
+                                                {-'B', +'A'},   {},     {-'A'}};
+  for (const auto& keys : frames) {
+    for (int key : keys) {
+      if (key > 0) {
+        m.game.HoldKey(key);
+      } else {
+        m.game.ReleaseKey(-key);
+      }
+    }
+    m.game.Run(1);
+  }
+  m.game.Run(12);
+  EXPECT_EQ(name.GetTypedName(), "Abba");
+  m.ClickOn(*name.GetOkButton().picture);
+  ASSERT_TRUE(m.Hidden(name));
+  ASSERT_EQ(m.game.Game().profiles->GetPlayerCount(), 1);
+  EXPECT_EQ(m.game.Game().profiles->GetPlayerName(0), "Abba");
 }
 
 TEST(MainMenu, ButtonsTakeNoClickWhileAPanelSlidesIn) {

@@ -223,35 +223,23 @@ TEST(UpdateChainTest, OnlyTheFirstTestThatHoldsActsAndLaterTestsAreNotEvaluated)
   }
 }
 
-class TypedKeyTest : public ::testing::Test {
- protected:
-  wimsels_test::VirtualTime time_;
-};
-
-TEST_F(TypedKeyTest, SpaceDigitsAndLettersWithCapsLockAndLeftShift) {
-  platform::Input& in = platform::In();
+TEST(TypedKeyTest, SpaceDigitsAndLettersWithCapsLockAndTheLeftShiftOfThePress) {
   struct Case {
-    std::vector<int> held;
-    bool caps;
+    int code;
+    bool leftShift, caps;
     int expected;
   };
-  const int a = platform::kKeyA, shift = platform::kKeyLeftShift;
-  const int rightShift = 161;
-  for (const Case& c : {Case{{a, shift}, false, 'A'}, Case{{a}, true, 'A'}, Case{{a, shift}, true, 'a'},
-                        Case{{a, rightShift}, false, 'a'}, Case{{a, platform::kKeySpace}, false, ' '},
-                        Case{{platform::kKey0 + 7, a}, false, '7'}, Case{{a + 25}, false, 'z'},
-                        Case{{}, false, -1}, Case{{shift}, false, -1}}) {
-    in.Reset();
-    in.OnCapsLock(c.caps);
-    for (int key : c.held) in.OnKey(key, true);
-    EXPECT_EQ(MenuPanel::ReadTypedKey(), c.expected) << c.expected;
+  const int a = platform::kKeyA;
+  for (const Case& c :
+       {Case{a, true, false, 'A'}, Case{a, false, true, 'A'}, Case{a, true, true, 'a'},
+        Case{a, false, false, 'a'}, Case{a + 25, false, false, 'z'},
+        Case{platform::kKeySpace, true, false, ' '}, Case{platform::kKey0 + 7, true, true, '7'},
+        Case{platform::kKeyLeftShift, false, false, -1}, Case{platform::kKeyBackspace, false, false, -1},
+        Case{platform::kKeyEscape, false, false, -1}, Case{a + 26, false, false, -1},
+        Case{a - 1, false, false, -1}}) {
+    EXPECT_EQ(MenuPanel::ReadTypedKey({c.code, c.leftShift, c.caps, 0}), c.expected)
+        << "code " << c.code << " shift " << c.leftShift << " caps " << c.caps;
   }
-  // A key pressed and released between two readings is read once, from its hit.
-  in.Reset();
-  in.OnKey(a + 1, true);
-  in.OnKey(a + 1, false);
-  EXPECT_EQ(MenuPanel::ReadTypedKey(), 'b');
-  EXPECT_EQ(MenuPanel::ReadTypedKey(), -1);
 }
 
 }  // namespace
