@@ -109,11 +109,8 @@ void StepRecolour(Board& board, const ModeRules& rules, int now, int& stage, int
 
 void StepGameInput(PanelHost& panels, const std::function<bool()>& handlePanelResults,
                    const std::function<void()>& ownInput) {
-  if (panels.AnyPanelReady() || panels.AnyPanelCovered()) {
-    panels.UpdatePanels();
-    return;
-  }
-  if (!handlePanelResults() && !panels.AnyPanelVisible()) ownInput();
+  if (panels.RouteInput()) return;
+  if (!handlePanelResults()) ownInput();
   platform::In().FlushMouse();
 }
 

@@ -57,10 +57,10 @@ void ChargeHint(Board& board, const ModeRules& rules);
 void StepRecolour(Board& board, const ModeRules& rules, int now, int& stage, int& lastRecolourTime,
                   int& recolourCount);
 
-// One frame's input of a game screen. While a panel is ready, or covered by a child of
-// its own, the frame is the panels'. Otherwise a result is set as its panel starts to
-// close and at most one is handled per frame; a panel still opening or closing takes no
-// input and keeps the game from taking it.
+// One frame's input of a game screen. While a panel is ready, covered by a child of its
+// own or still opening, the frame is the panels' (PanelHost::RouteInput). Otherwise a
+// result is set as its panel starts to close and at most one is handled per frame; the
+// game takes input again while a closed panel fades out.
 void StepGameInput(PanelHost& panels, const std::function<bool()>& handlePanelResults,
                    const std::function<void()>& ownInput);
 

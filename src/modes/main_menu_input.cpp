@@ -76,16 +76,9 @@ void MainMenuScreen::Input() {
     }
   }
 
-  if (AnyPanelReady() || AnyPanelCovered() || !IsInputEnabled()) {
-    UpdatePanels();
-    return;
-  }
-  // A panel still sliding in (or fading out) is modal as well: a click on Puzzle now
-  // would start a game under a half-open panel.
-  if (AnyPanelVisible()) {
-    in.FlushMouse();
-    return;
-  }
+  // A panel still sliding in is modal as well: a click on Puzzle now would start a game
+  // under a half-open panel.
+  if (panels_->RouteInput(!IsInputEnabled())) return;
 
   const int mx = in.MouseX(), my = in.MouseY();
   if (!ButtonStep(mx, my)) HoverStep(mx, my);

@@ -66,6 +66,11 @@ bool MenuPanel::IsReady() const { return visible_ && !closing_ && !covered_ && !
 bool MenuPanel::IsAnimating() const { return !IsNull(tween_) && !tween_->IsFinished(); }
 
 void MenuPanel::StartOpening() {
+  // A panel reopened while it still fades out (its host takes clicks again during the
+  // fade) stops that fade, which would otherwise empty the new opening.
+  for (const auto& tween : layerTweens_)
+    if (!tween->IsFinished()) tween->Finish();
+  layerTweens_.clear();
   effectCountAtOpening_ = framework_->EffectCount();
   closing_ = 0;
   visible_ = 1;
@@ -76,6 +81,7 @@ void MenuPanel::OpenTweens(float x, float y, int steps, int easeType, float p1, 
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = MoveToTween::Create(layer, x, y, steps, easeType, {p1, p2});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
@@ -101,16 +107,19 @@ void MenuPanel::FadeIn() {
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = FadeToTween::Create(layer, 1.0f, kFadeSteps, kFadeEase, {0, 0});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
 
 void MenuPanel::FadeOut() {
+  layerTweens_.clear();
   SetAlpha(1.0f);
   SetY(0);
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = FadeToTween::Create(layer, 0.0f, kFadeSteps, kFadeEase, {0, 0});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
@@ -140,6 +149,7 @@ void MenuPanel::Unload() {
   for (auto& effect : ownEffects_)
     if (!effect->IsFinished()) effect->Finish();
   ownEffects_.clear();
+  layerTweens_.clear();
   if (backdrop_) backdrop_->FreeImages();
   if (frame_) frame_->FreeImages();
   for (const auto& layer : {bottom_, middle_, top_})

@@ -212,6 +212,8 @@ class MenuPanel {
   int closing_ = 1;
   int covered_ = 0;
   std::shared_ptr<Effect> tween_;
+  // The three layers' tweens of the last opening or fade-out.
+  std::vector<std::shared_ptr<Effect>> layerTweens_;
   std::vector<std::shared_ptr<Effect>> ownEffects_;
   std::vector<Placement> placements_;
 };

@@ -116,7 +116,7 @@ TEST_F(PanelBaseTest, TheCloseBoxGivesTheSameResultAsOk) {
   EXPECT_EQ(panel_->GetResult(), 1);
 }
 
-TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesReachNeitherTheHostNorThePanel) {
+TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesInReachNeitherTheHostNorThePanel) {
   int ownInputs = 0;
   screen_->ownInput = [&] { ++ownInputs; };
   screen_->host->Open(panel_, PanelHost::Opening::kFromBottom);
@@ -126,21 +126,40 @@ TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesReachNeitherTheHostNorThePanel) {
     Press();
     Frame();
   }
-  EXPECT_EQ(ownInputs, 0) << "the host takes no input while a panel is visible";
+  EXPECT_EQ(ownInputs, 0) << "the host takes no input while a panel opens";
   EXPECT_EQ(screen_->ownClicks, 0);
   RunUntil([&] { return panel_->IsReady(); });
   Frame();
   EXPECT_EQ(panel_->GetResult(), 0) << "a click from the slide was kept for the ready panel";
   EXPECT_TRUE(panel_->IsReady());
-  // The same holds while it fades out.
+}
+
+TEST_F(PanelBaseTest, TheHostTakesClicksAgainWhileAClosedPanelFadesOutAndMayReopenIt) {
+  int ownInputs = 0;
+  screen_->ownInput = [&] { ++ownInputs; };
+  OpenAndWait(panel_);
   ClickOn(*panel_->GetOkButton().picture);
-  PointAt(*panel_->GetOkButton().picture);
+  ASSERT_TRUE(panel_->IsClosing());
+  Frame();  // the host polls the result
+  EXPECT_EQ(screen_->results, std::vector<std::string>{"0:1"});
+  // The next click, at once, where the fading panel still shows: the host's.
   Press();
   Frame();
-  EXPECT_EQ(screen_->ownClicks, 0);
-  RunUntil([&] { return !panel_->IsVisible(); });
-  Frame();
-  EXPECT_EQ(ownInputs, 1) << "own input again once the panel is hidden";
+  EXPECT_TRUE(panel_->IsVisible()) << "still fading out";
+  EXPECT_EQ(screen_->ownClicks, 1);
+  EXPECT_EQ(ownInputs, 2);
+
+  // That click opens the panel again in mid-fade: a whole opening, not a faded one.
+  Frames(5);
+  ASSERT_TRUE(panel_->IsVisible());
+  ASSERT_LT(panel_->GetAlpha(), 1.0f);
+  screen_->host->Open(panel_, PanelHost::Opening::kFromBottom);
+  EXPECT_EQ(StepsUntil([&] { return panel_->IsReady(); }), 21);
+  EXPECT_FLOAT_EQ(panel_->GetAlpha(), 1.0f);
+  Frames(30);
+  EXPECT_TRUE(panel_->IsReady()) << "the old fade did not hide it";
+  EXPECT_FLOAT_EQ(panel_->GetAlpha(), 1.0f);
+  EXPECT_EQ(panel_->GetY(), 0);
 }
 
 TEST_F(PanelBaseTest, CloseFinishesItsOwnEffectsWhereTheyStandAndNoOneElses) {
