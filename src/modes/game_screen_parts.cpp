@@ -107,17 +107,14 @@ void StepRecolour(Board& board, const ModeRules& rules, int now, int& stage, int
   if (++recolourCount >= rules.recolourCount) stage = 1;
 }
 
-bool GameTakesInput(const PanelHost& panels) {
+bool NoPanelOnShow(const PanelHost& panels) {
   return !panels.AnyPanelReady() && !panels.AnyPanelCovered() && !panels.AnyPanelVisible();
 }
 
 void StepGameInput(PanelHost& panels, const std::function<bool()>& handlePanelResults,
                    const std::function<void()>& ownInput) {
-  if (panels.AnyPanelReady() || panels.AnyPanelCovered()) {
-    panels.UpdatePanels();
-    return;
-  }
-  if (!handlePanelResults() && GameTakesInput(panels)) ownInput();
+  if (panels.RouteInput()) return;
+  if (!handlePanelResults()) ownInput();
   platform::In().FlushMouse();
 }
 

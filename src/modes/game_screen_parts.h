@@ -57,15 +57,15 @@ void ChargeHint(Board& board, const ModeRules& rules);
 void StepRecolour(Board& board, const ModeRules& rules, int now, int& stage, int& lastRecolourTime,
                   int& recolourCount);
 
-// Whether a frame's input would reach the game itself rather than its panels. The
-// game's own input and the Speed countdown both ask this, so the clock never runs while
-// a move would be thrown away.
-bool GameTakesInput(const PanelHost& panels);
+// Whether the game is in the player's hands with no panel in sight. The Speed countdown
+// runs only then, so the clock never runs while a move would be thrown away (a closed
+// panel's fade already gives the board its input back, and stays free of the clock).
+bool NoPanelOnShow(const PanelHost& panels);
 
-// One frame's input of a game screen. While a panel is ready, or covered by a child of
-// its own, the frame is the panels'. Otherwise a result is set as its panel starts to
-// close and at most one is handled per frame; a panel still opening or closing takes no
-// input and keeps the game from taking it.
+// One frame's input of a game screen. While a panel is ready, covered by a child of its
+// own or still opening, the frame is the panels' (PanelHost::RouteInput). Otherwise a
+// result is set as its panel starts to close and at most one is handled per frame; the
+// game takes input again while a closed panel fades out.
 void StepGameInput(PanelHost& panels, const std::function<bool()>& handlePanelResults,
                    const std::function<void()>& ownInput);
 

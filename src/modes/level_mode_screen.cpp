@@ -238,7 +238,7 @@ void LevelModeScreen::StepCountdown() {
   auto fw = Fw();
   const bool counting = !board_->AnyTweenRunning() && !board_->AnyItemDead() && !board_->WasPopped() &&
                         !board_->IsBannerBusy() && board_->IsPlaying() && !fw->IsPaused() &&
-                        GameTakesInput(*panels_);
+                        NoPanelOnShow(*panels_);
   if (counting) {
     board_->CountDownTimer();
     if (board_->GetTimerValue() < rules_.warningMs) {

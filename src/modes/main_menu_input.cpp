@@ -76,16 +76,9 @@ void MainMenuScreen::Input() {
     }
   }
 
-  if (AnyPanelReady() || AnyPanelCovered() || !IsInputEnabled()) {
-    UpdatePanels();
-    return;
-  }
-  // A panel still sliding in (or fading out) is modal as well: a click on Puzzle now
-  // would start a game under a half-open panel.
-  if (AnyPanelVisible()) {
-    in.FlushMouse();
-    return;
-  }
+  // A panel still sliding in is modal as well: a click on Puzzle now would start a game
+  // under a half-open panel.
+  if (panels_->RouteInput(!IsInputEnabled())) return;
 
   const int mx = in.MouseX(), my = in.MouseY();
   if (!ButtonStep(mx, my)) HoverStep(mx, my);
@@ -259,6 +252,36 @@ void MainMenuScreen::ShowWelcome() {
 }
 
 void MainMenuScreen::HoverStep(int mx, int my) {
+  HoverEdges(mx, my);
+  // The step ends at the first button with an event, and a button the pointer rests in
+  // is one; a button left in the same frame (a flick from one button onto another)
+  // would keep its size while the pointer stays.
+  RestButtonsAwayFrom(mx, my, false);
+}
+
+void MainMenuScreen::RestButtonsAwayFrom(int mx, int my, bool atOnce) {
+  for (int i = kClassic; i <= kQuit; ++i) {
+    const Button b = Button(i);
+    if (!buttons_[size_t(i)]->MouseLeft(mx, my)) continue;
+    if (!atOnce) {
+      if (b == kChangePlayer) {
+        ResetWelcomeScales();
+      } else {
+        RestButton(b);
+      }
+      continue;
+    }
+    if (b == kChangePlayer) {
+      nameLabel_->SetScale(0.7f, 0.7f);
+      welcomeText_->SetScale(1.0f, 1.0f);
+      changePlayerText_->SetScale(1.0f, 1.0f);
+    }
+    if (labels_[size_t(i)]) labels_[size_t(i)]->SetScale(1.0f, 1.0f);
+    buttons_[size_t(i)]->SetScale(1.0f, 1.0f);
+  }
+}
+
+void MainMenuScreen::HoverEdges(int mx, int my) {
   auto showWelcomeGroup = [this] {
     for (const auto& b : blurbs_) b->SetVisible(0);
     welcomeText_->SetVisible(1);

@@ -24,6 +24,7 @@
 #include "panels/time_mode_panel.h"
 #include "platform/error.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "scene/base_image.h"
 #include "scene/bitmap_font.h"
@@ -294,7 +295,12 @@ void MainMenuScreen::Leave() {
   previousBlurb_ = currentBlurb_ = nullptr;
 }
 
-void MainMenuScreen::Resume() { Play(titleMusic_); }
+void MainMenuScreen::Resume() {
+  Play(titleMusic_);
+  // Back behind the closed curtain: the button clicked to leave, or any other the
+  // pointer has left since, must not show grown while the curtain opens.
+  if (buttons_[kClassic]) RestButtonsAwayFrom(platform::In().MouseX(), platform::In().MouseY(), true);
+}
 
 void MainMenuScreen::Pause() {
   if (titleMusic_) titleMusic_->Pause();

@@ -120,6 +120,11 @@ class MainMenuScreen : public Screen {
   // The button step; true when a button was clicked.
   bool ButtonStep(int mx, int my);
   void HoverStep(int mx, int my);
+  // The hover step's visit of the buttons, up to the first event.
+  void HoverEdges(int mx, int my);
+  // Every button the pointer has left back to rest: tweened, or at once where nobody
+  // sees it (behind the closed curtain).
+  void RestButtonsAwayFrom(int mx, int my, bool atOnce);
   void OpenPanel(const std::shared_ptr<MenuPanel>& panel);
   void Grow(Button b);
   void RestButton(Button b);

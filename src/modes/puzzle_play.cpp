@@ -24,10 +24,7 @@ namespace pp = puzzle_progress;
 
 void PuzzleScreen::Input() {
   platform::Input& in = platform::In();
-  if (AnyPanelReady() || AnyPanelCovered()) {
-    UpdatePanels();
-    return;
-  }
+  if (panels_->RouteInput()) return;
 
   // Panel results, the first one only.
   const std::shared_ptr<HowToPlayPanel>& tutorial = gameMenu_->GetHowToPlayPanel();
@@ -63,9 +60,9 @@ void PuzzleScreen::Input() {
     return;
   }
 
-  // A panel still sliding in or fading out is modal too: a key or click now would act
-  // under it (S would start a replay beneath an opening menu).
-  if (AnyPanelVisible()) {
+  // A panel a result has just opened is modal too: a key or click now would act under it
+  // (S would start a replay beneath an opening panel).
+  if (panels_->AnyPanelModal()) {
     in.FlushMouse();
     return;
   }

@@ -66,6 +66,11 @@ bool MenuPanel::IsReady() const { return visible_ && !closing_ && !covered_ && !
 bool MenuPanel::IsAnimating() const { return !IsNull(tween_) && !tween_->IsFinished(); }
 
 void MenuPanel::StartOpening() {
+  // A panel reopened while it still fades out (its host takes clicks again during the
+  // fade) stops that fade, which would otherwise empty the new opening.
+  for (const auto& tween : layerTweens_)
+    if (!tween->IsFinished()) tween->Finish();
+  layerTweens_.clear();
   effectCountAtOpening_ = framework_->EffectCount();
   closing_ = 0;
   visible_ = 1;
@@ -76,6 +81,7 @@ void MenuPanel::OpenTweens(float x, float y, int steps, int easeType, float p1, 
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = MoveToTween::Create(layer, x, y, steps, easeType, {p1, p2});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
@@ -101,16 +107,19 @@ void MenuPanel::FadeIn() {
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = FadeToTween::Create(layer, 1.0f, kFadeSteps, kFadeEase, {0, 0});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
 
 void MenuPanel::FadeOut() {
+  layerTweens_.clear();
   SetAlpha(1.0f);
   SetY(0);
   for (const auto& layer : {bottom_, middle_, top_}) {
     auto tween = FadeToTween::Create(layer, 0.0f, kFadeSteps, kFadeEase, {0, 0});
     StartEffect(tween);
+    layerTweens_.push_back(tween);
     tween_ = tween;
   }
 }
@@ -140,6 +149,7 @@ void MenuPanel::Unload() {
   for (auto& effect : ownEffects_)
     if (!effect->IsFinished()) effect->Finish();
   ownEffects_.clear();
+  layerTweens_.clear();
   if (backdrop_) backdrop_->FreeImages();
   if (frame_) frame_->FreeImages();
   for (const auto& layer : {bottom_, middle_, top_})
@@ -183,19 +193,13 @@ void MenuPanel::Close() {
   FadeOut();
 }
 
-int MenuPanel::ReadTypedKey() {
-  platform::Input& in = platform::In();
-  auto pressed = [&in](int code) { return in.KeyHit(code) > 0 || in.KeyDown(code); };
-  if (pressed(platform::kKeySpace)) return platform::kKeySpace;
-  for (int code = platform::kKey0; code <= platform::kKey0 + 9; ++code)
-    if (pressed(code)) return code;
-  for (int code = platform::kKeyA; code <= platform::kKeyA + 25; ++code) {
-    if (!pressed(code)) continue;
-    const bool shift = in.KeyDown(platform::kKeyLeftShift);
-    const bool capital = in.CapsLock() != shift;
-    return capital ? code : code + 32;
-  }
-  return -1;
+int MenuPanel::ReadTypedKey(const platform::KeyPress& press) {
+  const int code = press.code;
+  if (code == platform::kKeySpace) return code;
+  if (code >= platform::kKey0 && code <= platform::kKey0 + 9) return code;
+  if (code < platform::kKeyA || code > platform::kKeyA + 25) return -1;
+  const bool capital = press.capsLock != press.leftShift;
+  return capital ? code : code + 32;
 }
 
 int MenuPanel::OwnEffectCount() const {

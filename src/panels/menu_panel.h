@@ -13,6 +13,9 @@ class Framework;
 class GameData;
 class Layer;
 class StaticImage;
+namespace platform {
+struct KeyPress;
+}
 
 // The base of every modal dialog. A panel draws itself in three full-window layers over
 // its host, slides or fades in and out with eased tweens and reports the player's
@@ -77,8 +80,10 @@ class MenuPanel {
   // fades out. Concrete panels add their buttons' scale-back.
   virtual void Close();
 
-  // The character code of a typed space, digit or letter, or -1.
-  static int ReadTypedKey();
+  // The character code of a press of the space, a digit or a letter, or -1 for any
+  // other key. A letter is a capital when Caps Lock or the left Shift was on at the
+  // press, but not both.
+  static int ReadTypedKey(const platform::KeyPress& press);
 
   // 0 while nothing was chosen; set in the frame the panel starts to close.
   int GetResult() const { return result_; }
@@ -207,6 +212,8 @@ class MenuPanel {
   int closing_ = 1;
   int covered_ = 0;
   std::shared_ptr<Effect> tween_;
+  // The three layers' tweens of the last opening or fade-out.
+  std::vector<std::shared_ptr<Effect>> layerTweens_;
   std::vector<std::shared_ptr<Effect>> ownEffects_;
   std::vector<Placement> placements_;
 };

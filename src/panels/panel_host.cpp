@@ -69,8 +69,17 @@ bool PanelHost::AnyPanelVisible() const {
   return extra_ && extra_->IsVisible();
 }
 
-bool PanelHost::RouteInput() {
-  if (!AnyPanelVisible() && !AnyPanelCovered()) return false;
+bool PanelHost::AnyPanelModal() const {
+  auto modal = [](const MenuPanel& panel) {
+    return panel.IsCovered() || (panel.IsVisible() && !panel.IsClosing());
+  };
+  for (const auto& panel : panels_)
+    if (modal(*panel)) return true;
+  return extra_ && modal(*extra_);
+}
+
+bool PanelHost::RouteInput(bool ownInputOff) {
+  if (!ownInputOff && !AnyPanelModal()) return false;
   if (UpdatePanels() == 0) platform::In().FlushMouse();
   return true;
 }

@@ -40,12 +40,16 @@ class PanelHost {
   bool AnyPanelCovered() const;
   bool AnyPanelVisible() const;
 
-  // Modal routing: while any panel is visible or covered the frame's input belongs to
-  // the panels, so the host's own buttons wait (a second click cannot reopen a panel
-  // in mid-slide). When no panel took the frame (all still sliding), the mouse is
-  // flushed so that the click is not kept for the panel's first ready frame. True when
-  // the panels had the frame.
-  bool RouteInput();
+  // True while the frame's input belongs to the panels: one is ready, covered by a child
+  // of its own, or still opening (a second click cannot reopen a panel in mid-slide). A
+  // closing panel holds nothing: the host takes input again while it fades out.
+  bool AnyPanelModal() const;
+  // Modal routing, every host's one way: while AnyPanelModal (or always, for a host
+  // whose own input is switched off) Update goes to each panel that is not closed, and
+  // when none of them took the frame (all still opening) the mouse is flushed, so that
+  // a click is not kept for a panel's first ready frame. True when the panels had the
+  // frame; otherwise the host runs its own input.
+  bool RouteInput(bool ownInputOff = false);
 
   // DimIn and the panel's opening with y 0.
   void Open(const std::shared_ptr<MenuPanel>& panel, Opening how);

@@ -162,25 +162,22 @@ void PlayerNamePanel::Close() {
 
 void PlayerNamePanel::OpenFromTop(int y) {
   MenuPanel::OpenFromTop(y);
-  DropKeyHits();
+  DropWaitingKeys();
 }
 
 void PlayerNamePanel::OpenFromBottom(int y) {
   MenuPanel::OpenFromBottom(y);
-  DropKeyHits();
+  DropWaitingKeys();
 }
 
 void PlayerNamePanel::FadeIn() {
   MenuPanel::FadeIn();
-  DropKeyHits();
+  DropWaitingKeys();
 }
 
-void PlayerNamePanel::DropKeyHits() {
-  platform::Input& in = platform::In();
-  in.KeyHit(platform::kKeyBackspace);
-  in.KeyHit(platform::kKeySpace);
-  for (int code = platform::kKey0; code <= platform::kKey0 + 9; ++code) in.KeyHit(code);
-  for (int code = platform::kKeyA; code <= platform::kKeyA + 25; ++code) in.KeyHit(code);
+void PlayerNamePanel::DropWaitingKeys() {
+  platform::In().ClearKeyPresses();
+  repeatCode_ = 0;
 }
 
 void PlayerNamePanel::PrepareNewName() {
@@ -245,15 +242,31 @@ int PlayerNamePanel::CaretGlyphWidth() const { return gameData_->fontMandingo->G
 
 void PlayerNamePanel::Type() {
   platform::Input& in = platform::In();
-  if (in.KeyHit(platform::kKeyBackspace) > 0 || in.KeyDown(platform::kKeyBackspace)) {
-    if (!typed_->IsEmpty()) caret_->Move(-float(typed_->Backspace()), 0);
-  } else {
-    const int c = ReadTypedKey();
-    // The limit comes from where the caret stands, not from its last drawing, which a
-    // blink may have skipped.
-    const float caretRight = caret_->GetX() + float(CaretGlyphWidth());
-    if (caretRight < float(kNameRightEnd) && c >= 0 && c <= 255)
-      caret_->Move(float(typed_->AppendText(std::string(1, char(c)))), 0);
+  const int64_t now = platform::Millisecs();
+  bool typed = false;
+  platform::KeyPress press;
+  while (in.NextKeyPress(press)) {
+    if (!TypeKey(press)) continue;
+    typed = true;
+    repeatCode_ = press.code;
+    repeatSince_ = press.ms;
   }
-  lastKeyTime_ = platform::Millisecs();
+  if (repeatCode_ != 0 && !in.KeyDown(repeatCode_)) repeatCode_ = 0;
+  if (!typed && repeatCode_ != 0 && now - repeatSince_ >= kRepeatDelayMs)
+    TypeKey({repeatCode_, in.KeyDown(platform::kKeyLeftShift), in.CapsLock(), now});
+  lastKeyTime_ = now;
+}
+
+bool PlayerNamePanel::TypeKey(const platform::KeyPress& press) {
+  if (press.code == platform::kKeyBackspace) {
+    if (!typed_->IsEmpty()) caret_->Move(-float(typed_->Backspace()), 0);
+    return true;
+  }
+  const int c = ReadTypedKey(press);
+  if (c < 0) return false;
+  // The limit comes from where the caret stands, not from its last drawing, which a
+  // blink may have skipped.
+  const float caretRight = caret_->GetX() + float(CaretGlyphWidth());
+  if (caretRight < float(kNameRightEnd)) caret_->Move(float(typed_->AppendText(std::string(1, char(c)))), 0);
+  return true;
 }

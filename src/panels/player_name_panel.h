@@ -22,6 +22,9 @@ class PlayerNamePanel : public MenuPanel {
   static constexpr int kNameRightEnd = 450;
   // The keyboard is sampled once more than this many milliseconds have passed.
   static constexpr int kKeyGateMs = 90;
+  // A held key types again, once per sample, after it has been held this long, as a
+  // desktop's keyboard repeat does; a keystroke of an ordinary length types once.
+  static constexpr int kRepeatDelayMs = 500;
 
   static std::shared_ptr<PlayerNamePanel> Create(const std::shared_ptr<Framework>& framework,
                                                  const std::shared_ptr<GameData>& gameData);
@@ -31,7 +34,7 @@ class PlayerNamePanel : public MenuPanel {
   void UpdateState() override;
   void Draw() override;
   void Close() override;
-  // Openings drop the key hits waiting from before, so nothing types itself.
+  // Openings drop the key presses waiting from before, so nothing types itself.
   void OpenFromTop(int y) override;
   void OpenFromBottom(int y) override;
   void FadeIn() override;
@@ -70,10 +73,17 @@ class PlayerNamePanel : public MenuPanel {
   const std::shared_ptr<BitmapText>& GetPrompt() const { return prompt_; }
   const std::shared_ptr<NoNamePanel>& GetNoNamePanel() const { return noName_; }
   const std::shared_ptr<NameExistsPanel>& GetNameExistsPanel() const { return nameExists_; }
+  // When the keyboard was last sampled (platform clock).
+  int64_t GetLastKeyTime() const { return lastKeyTime_; }
 
  private:
-  void DropKeyHits();
+  void DropWaitingKeys();
+  // The keyboard sample: every key pressed since the last one, in the order pressed,
+  // then the repeat of a key still held.
   void Type();
+  // One press typed: Backspace, or a character while the name has room. False for a
+  // key that types nothing.
+  bool TypeKey(const platform::KeyPress& press);
   // The name as stored: the first line without blanks and control characters at
   // either end.
   std::string TrimmedName() const;
@@ -92,4 +102,7 @@ class PlayerNamePanel : public MenuPanel {
   int playerIndex_ = 0;
   std::string previousName_;
   int64_t lastKeyTime_ = 0;
+  // The key that repeats while it stays held (0: none) and when it was pressed.
+  int repeatCode_ = 0;
+  int64_t repeatSince_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/sdl_core.h"
 
@@ -45,6 +46,14 @@ void Input::FlushKeys() {
   keyHits_.fill(0);
   keyDown_.fill(false);
   typed_.clear();
+  presses_.clear();
+}
+
+bool Input::NextKeyPress(KeyPress& press) {
+  if (presses_.empty()) return false;
+  press = presses_.front();
+  presses_.pop_front();
+  return true;
 }
 
 int Input::GetChar() {
@@ -68,7 +77,12 @@ void Input::OnMouseButton(int button, bool down) {
 
 void Input::OnKey(int code, bool down) {
   if (code < 0 || code >= int(keyDown_.size())) return;
-  if (down && !keyDown_[code]) ++keyHits_[code];
+  if (down && !keyDown_[code]) {
+    ++keyHits_[code];
+    // Nobody may be reading (no name is being typed): the oldest go first.
+    if (presses_.size() >= kMaxKeyPresses) presses_.pop_front();
+    presses_.push_back({code, keyDown_[kKeyLeftShift], capsLock_, Millisecs()});
+  }
   keyDown_[code] = down;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -14,6 +15,15 @@ enum KeyCode : int {
   kKeyA = 65,  // to 90
   kKeyS = 83,
   kKeyLeftShift = 160,
+};
+
+// One key going down, as it happened: the Shift and Caps Lock state of that moment and
+// the platform clock's time.
+struct KeyPress {
+  int code = 0;
+  bool leftShift = false;
+  bool capsLock = false;
+  int64_t ms = 0;
 };
 
 // Polled input, filled from the event pump on the main thread. Button 1 is left,
@@ -32,6 +42,10 @@ class Input {
   int KeyHit(int code);
   bool KeyDown(int code) const;
   void FlushKeys();
+  // Key presses in the order they happened, each once, for a reader that must not lose
+  // or reorder fast typing between two of its readings. False when none is waiting.
+  bool NextKeyPress(KeyPress& press);
+  void ClearKeyPresses() { presses_.clear(); }
   // The next typed character (Latin-1 code), 0 when none is waiting.
   int GetChar();
   bool CapsLock() const { return capsLock_; }
@@ -63,6 +77,8 @@ class Input {
   int wheel_ = 0;
   std::array<int, 256> keyHits_{};
   std::array<bool, 256> keyDown_{};
+  static constexpr std::size_t kMaxKeyPresses = 64;
+  std::deque<KeyPress> presses_;
   std::deque<int> typed_;
   bool capsLock_ = false;
   bool suspended_ = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/rotate_board.h"
 #include "data/data_set.h"
@@ -228,6 +229,35 @@ TEST(MainMenu, ARenameThenCancelInThePlayersPanelShowsTheNewNameOfTheSamePlayer)
   EXPECT_EQ(m.menu->GetPlayerNameLabel()->GetLines(0), "bo");
 }
 
+// A first name typed at a fast typist's pace, a frame or two between keys, with a quick
+// Shift and a double letter, is stored as typed.
+TEST(MainMenu, AFirstNameTypedAtSpeedIsStoredAsTyped) {
+  MenuGame m(MenuOptions(false));
+  ASSERT_TRUE(m.AtMenu());
+  PlayerNamePanel& name = *m.menu->GetPlayerNamePanel();
+  ASSERT_TRUE(m.Ready(name));
+  const int shift = platform::kKeyLeftShift;
+  // Frame by frame: which keys go down (+) and up (-) before it.
+  const std::vector<std::vector<int>> frames = {{+shift, +'A'}, {-'A'}, {-shift, +'B'}, {-'B'}, {+'B'},
+                                                {-'B', +'A'},   {},     {-'A'}};
+  for (const auto& keys : frames) {
+    for (int key : keys) {
+      if (key > 0) {
+        m.game.HoldKey(key);
+      } else {
+        m.game.ReleaseKey(-key);
+      }
+    }
+    m.game.Run(1);
+  }
+  m.game.Run(12);
+  EXPECT_EQ(name.GetTypedName(), "Abba");
+  m.ClickOn(*name.GetOkButton().picture);
+  ASSERT_TRUE(m.Hidden(name));
+  ASSERT_EQ(m.game.Game().profiles->GetPlayerCount(), 1);
+  EXPECT_EQ(m.game.Game().profiles->GetPlayerName(0), "Abba");
+}
+
 TEST(MainMenu, ButtonsTakeNoClickWhileAPanelSlidesIn) {
   MenuGame m(MenuOptions(true));
   ASSERT_TRUE(m.AtMenu());
@@ -271,6 +301,33 @@ TEST(MainMenu, RestingOnAModeButtonKeepsItsBlurbAndEmptySpaceBringsTheWelcomeBac
   EXPECT_EQ(m.menu->GetWelcomeText()->IsVisible(), 1);
   EXPECT_FLOAT_EQ(m.menu->GetWelcomeText()->GetAlpha(), 1.0f);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(m.menu->GetBlurb(i)->IsVisible(), 0) << i;
+}
+
+// Every button the pointer is not on goes back to rest: after a flick from one button
+// straight onto another in one frame, in either direction of the button order.
+TEST(MainMenu, AButtonLeftInTheFrameAnotherIsEnteredRestsToo) {
+  MenuGame m(MenuOptions(true));
+  ASSERT_TRUE(m.AtMenu());
+  struct Case {
+    Button from, to;
+  };
+  for (const Case& c : {Case{MainMenuScreen::kRelax, MainMenuScreen::kClassic},
+                        Case{MainMenuScreen::kClassic, MainMenuScreen::kArcade},
+                        Case{MainMenuScreen::kQuit, MainMenuScreen::kPuzzle},
+                        Case{MainMenuScreen::kChangePlayer, MainMenuScreen::kArcade}}) {
+    SCOPED_TRACE("from button " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    const StaticImage& from = *m.menu->GetButton(c.from);
+    const StaticImage& to = *m.menu->GetButton(c.to);
+    m.game.MoveMouse(CentreX(from), CentreY(from));
+    m.game.Run(30);
+    ASSERT_FLOAT_EQ(from.GetScaleX(), 1.2f);
+    m.game.MoveMouse(CentreX(to), CentreY(to));
+    m.game.Run(30);
+    EXPECT_FLOAT_EQ(to.GetScaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(from.GetScaleX(), 1.0f);
+    m.game.MoveMouse(5, 5);
+    m.game.Run(30);
+  }
 }
 
 // Into a mode and back: through the mode's in-game menu, Main Menu and the saved notice.
@@ -328,12 +385,27 @@ TEST(MainMenu, EveryModeStartsFromItsButtonAndComesBack) {
   LeaveMode(m, *menu.GetPuzzleScreen()->GetMenuButton(), *menu.GetPuzzleScreen()->GetGameMenu(),
             *menu.GetPuzzleScreen()->GetGameSaved());
 
+  // The pointer rests on Relax before the click, so that it is fully grown.
+  const StaticImage& relax = *menu.GetButton(MainMenuScreen::kRelax);
+  m.game.MoveMouse(CentreX(relax), CentreY(relax));
+  m.game.Run(30);
+  ASSERT_FLOAT_EQ(relax.GetScaleX(), 1.2f);
   m.ClickButton(MainMenuScreen::kRelax);
   ASSERT_TRUE(arrive(menu.GetRelaxScreen()));
   ASSERT_TRUE(m.game.RunUntil([&] { return menu.GetRelaxScreen()->GetBoard()->IsPlaying() == 1; }, 900,
                               "Relax to start"));
-  LeaveMode(m, *menu.GetRelaxScreen()->GetMenuButton(), *menu.GetRelaxScreen()->GetGameMenu(),
-            *menu.GetRelaxScreen()->GetGameSavedPanel());
+  // Back from a mode whose button was clicked, with the pointer elsewhere: the button is
+  // at rest as soon as the menu is back, while the curtain opens over it.
+  m.ClickOn(*menu.GetRelaxScreen()->GetMenuButton());
+  ASSERT_TRUE(m.Ready(*menu.GetRelaxScreen()->GetGameMenu()));
+  m.ClickOn(*menu.GetRelaxScreen()->GetGameMenu()->GetMainMenuButton());
+  ASSERT_TRUE(m.Ready(*menu.GetRelaxScreen()->GetGameSavedPanel()));
+  m.ClickOn(*menu.GetRelaxScreen()->GetGameSavedPanel()->GetOkButton().picture);
+  ASSERT_TRUE(m.game.RunUntil([&] { return m.game.Framework().TopScreen() == m.menu; }, 600,
+                              "the menu behind the curtain"));
+  ASSERT_FALSE(relax.Contains(platform::In().MouseX(), platform::In().MouseY()));
+  EXPECT_FLOAT_EQ(relax.GetScaleX(), 1.0f);
+  ASSERT_TRUE(m.AtMenu());
   // Still the one menu over the splash, with the same four mode screens.
   EXPECT_EQ(m.game.Framework().ScreenCount(), 2);
 }

@@ -116,7 +116,7 @@ TEST_F(PanelBaseTest, TheCloseBoxGivesTheSameResultAsOk) {
   EXPECT_EQ(panel_->GetResult(), 1);
 }
 
-TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesReachNeitherTheHostNorThePanel) {
+TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesInReachNeitherTheHostNorThePanel) {
   int ownInputs = 0;
   screen_->ownInput = [&] { ++ownInputs; };
   screen_->host->Open(panel_, PanelHost::Opening::kFromBottom);
@@ -126,21 +126,40 @@ TEST_F(PanelBaseTest, ClicksWhileThePanelSlidesReachNeitherTheHostNorThePanel) {
     Press();
     Frame();
   }
-  EXPECT_EQ(ownInputs, 0) << "the host takes no input while a panel is visible";
+  EXPECT_EQ(ownInputs, 0) << "the host takes no input while a panel opens";
   EXPECT_EQ(screen_->ownClicks, 0);
   RunUntil([&] { return panel_->IsReady(); });
   Frame();
   EXPECT_EQ(panel_->GetResult(), 0) << "a click from the slide was kept for the ready panel";
   EXPECT_TRUE(panel_->IsReady());
-  // The same holds while it fades out.
+}
+
+TEST_F(PanelBaseTest, TheHostTakesClicksAgainWhileAClosedPanelFadesOutAndMayReopenIt) {
+  int ownInputs = 0;
+  screen_->ownInput = [&] { ++ownInputs; };
+  OpenAndWait(panel_);
   ClickOn(*panel_->GetOkButton().picture);
-  PointAt(*panel_->GetOkButton().picture);
+  ASSERT_TRUE(panel_->IsClosing());
+  Frame();  // the host polls the result
+  EXPECT_EQ(screen_->results, std::vector<std::string>{"0:1"});
+  // The next click, at once, where the fading panel still shows: the host's.
   Press();
   Frame();
-  EXPECT_EQ(screen_->ownClicks, 0);
-  RunUntil([&] { return !panel_->IsVisible(); });
-  Frame();
-  EXPECT_EQ(ownInputs, 1) << "own input again once the panel is hidden";
+  EXPECT_TRUE(panel_->IsVisible()) << "still fading out";
+  EXPECT_EQ(screen_->ownClicks, 1);
+  EXPECT_EQ(ownInputs, 2);
+
+  // That click opens the panel again in mid-fade: a whole opening, not a faded one.
+  Frames(5);
+  ASSERT_TRUE(panel_->IsVisible());
+  ASSERT_LT(panel_->GetAlpha(), 1.0f);
+  screen_->host->Open(panel_, PanelHost::Opening::kFromBottom);
+  EXPECT_EQ(StepsUntil([&] { return panel_->IsReady(); }), 21);
+  EXPECT_FLOAT_EQ(panel_->GetAlpha(), 1.0f);
+  Frames(30);
+  EXPECT_TRUE(panel_->IsReady()) << "the old fade did not hide it";
+  EXPECT_FLOAT_EQ(panel_->GetAlpha(), 1.0f);
+  EXPECT_EQ(panel_->GetY(), 0);
 }
 
 TEST_F(PanelBaseTest, CloseFinishesItsOwnEffectsWhereTheyStandAndNoOneElses) {
@@ -223,35 +242,23 @@ TEST(UpdateChainTest, OnlyTheFirstTestThatHoldsActsAndLaterTestsAreNotEvaluated)
   }
 }
 
-class TypedKeyTest : public ::testing::Test {
- protected:
-  wimsels_test::VirtualTime time_;
-};
-
-TEST_F(TypedKeyTest, SpaceDigitsAndLettersWithCapsLockAndLeftShift) {
-  platform::Input& in = platform::In();
+TEST(TypedKeyTest, SpaceDigitsAndLettersWithCapsLockAndTheLeftShiftOfThePress) {
   struct Case {
-    std::vector<int> held;
-    bool caps;
+    int code;
+    bool leftShift, caps;
     int expected;
   };
-  const int a = platform::kKeyA, shift = platform::kKeyLeftShift;
-  const int rightShift = 161;
-  for (const Case& c : {Case{{a, shift}, false, 'A'}, Case{{a}, true, 'A'}, Case{{a, shift}, true, 'a'},
-                        Case{{a, rightShift}, false, 'a'}, Case{{a, platform::kKeySpace}, false, ' '},
-                        Case{{platform::kKey0 + 7, a}, false, '7'}, Case{{a + 25}, false, 'z'},
-                        Case{{}, false, -1}, Case{{shift}, false, -1}}) {
-    in.Reset();
-    in.OnCapsLock(c.caps);
-    for (int key : c.held) in.OnKey(key, true);
-    EXPECT_EQ(MenuPanel::ReadTypedKey(), c.expected) << c.expected;
+  const int a = platform::kKeyA;
+  for (const Case& c :
+       {Case{a, true, false, 'A'}, Case{a, false, true, 'A'}, Case{a, true, true, 'a'},
+        Case{a, false, false, 'a'}, Case{a + 25, false, false, 'z'},
+        Case{platform::kKeySpace, true, false, ' '}, Case{platform::kKey0 + 7, true, true, '7'},
+        Case{platform::kKeyLeftShift, false, false, -1}, Case{platform::kKeyBackspace, false, false, -1},
+        Case{platform::kKeyEscape, false, false, -1}, Case{a + 26, false, false, -1},
+        Case{a - 1, false, false, -1}}) {
+    EXPECT_EQ(MenuPanel::ReadTypedKey({c.code, c.leftShift, c.caps, 0}), c.expected)
+        << "code " << c.code << " shift " << c.leftShift << " caps " << c.caps;
   }
-  // A key pressed and released between two readings is read once, from its hit.
-  in.Reset();
-  in.OnKey(a + 1, true);
-  in.OnKey(a + 1, false);
-  EXPECT_EQ(MenuPanel::ReadTypedKey(), 'b');
-  EXPECT_EQ(MenuPanel::ReadTypedKey(), -1);
 }
 
 }  // namespace

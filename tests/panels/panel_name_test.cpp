@@ -1,6 +1,10 @@
 // The name entry: typing, its two limits, the two notices and what Ok and Cancel store.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "data/profiles.h"
 #include "panel_fixture.h"
 #include "panels/name_notice_panels.h"
@@ -75,24 +79,80 @@ TEST_F(NamePanelTest, TypingLettersDigitsSpaceShiftCapsLockAndBackspace) {
   EXPECT_FLOAT_EQ(CaretX(*panel), float(PlayerNamePanel::kCaretHome));
 }
 
-TEST_F(NamePanelTest, AHeldKeyRepeatsOncePerSampleAndATapBetweenSamplesCountsOnce) {
+// Keys as a typist's fingers move them: each event at its time in milliseconds from the
+// first, run at every phase of the keyboard's sampling (one sample every 6 frames).
+TEST_F(NamePanelTest, PressTimingsGiveTheTextTypedAtEveryPhaseOfTheSampling) {
+  struct Event {
+    int ms;
+    int code;
+    bool down;
+  };
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<Event> events;
+    // What the text must be (a regular expression: a long hold repeats 4 or 5 times,
+    // as the samples fall).
+    const char* after;
+  };
+  const int shift = platform::kKeyLeftShift, bs = platform::kKeyBackspace;
+  const std::vector<Case> cases = {
+      {"b then a, overlapping", "", {{0, 'B', 1}, {40, 'A', 1}, {70, 'B', 0}, {110, 'A', 0}}, "ba"},
+      {"a then b, overlapping", "", {{0, 'A', 1}, {40, 'B', 1}, {70, 'A', 0}, {110, 'B', 0}}, "ab"},
+      {"the same key twice", "", {{0, 'O', 1}, {50, 'O', 0}, {70, 'O', 1}, {120, 'O', 0}}, "oo"},
+      {"a tap of one frame", "", {{0, 'Q', 1}, {17, 'Q', 0}}, "q"},
+      {"a slow tap of 150 ms", "", {{0, 'A', 1}, {150, 'A', 0}}, "a"},
+      {"held 450 ms, under the repeat delay", "", {{0, 'A', 1}, {450, 'A', 0}}, "a"},
+      {"held a second: repeats once per sample after the delay", "", {{0, 'A', 1}, {1000, 'A', 0}}, "a{5,6}"},
+      {"a quick Shift", "", {{0, shift, 1}, {20, 'A', 1}, {50, 'A', 0}, {70, shift, 0}}, "A"},
+      {"Bob at speed, Shift let go while B is still down",
+       "",
+       {{0, shift, 1},
+        {10, 'B', 1},
+        {60, shift, 0},
+        {70, 'O', 1},
+        {90, 'B', 0},
+        {140, 'O', 0},
+        {150, 'B', 1},
+        {200, 'B', 0}},
+       "Bob"},
+      {"Backspace between letters",
+       "",
+       {{0, 'A', 1},
+        {40, 'A', 0},
+        {50, 'B', 1},
+        {80, 'B', 0},
+        {90, bs, 1},
+        {120, bs, 0},
+        {130, 'C', 1},
+        {170, 'C', 0}},
+       "ac"},
+      {"Backspace tapped for 150 ms", "abc", {{0, bs, 1}, {150, bs, 0}}, "ab"},
+      {"Backspace held a second", "abcdefgh", {{0, bs, 1}, {1000, bs, 0}}, "abc?"},
+  };
   auto panel = OpenNamePanel();
-  platform::In().OnKey('A', true);
-  RunUntil([&] { return !panel->GetTypedName().empty(); });
-  Frames(30);  // five more samples of about 100 ms
-  EXPECT_EQ(panel->GetTypedName(), "aaaaaa");
-  platform::In().OnKey('A', false);
-  Frames(12);
-  EXPECT_EQ(panel->GetTypedName(), "aaaaaa");
-  platform::In().OnKey(platform::kKeyBackspace, true);
-  Frames(12);
-  EXPECT_EQ(panel->GetTypedName(), "aaaa") << "held Backspace removes one per sample";
-  platform::In().OnKey(platform::kKeyBackspace, false);
-  Frames(6);
-  // Pressed and released within one frame, long before the next sample.
-  Tap('Q');
-  Frames(6);
-  EXPECT_EQ(panel->GetTypedName(), "aaaaq");
+  platform::In().OnMouseMove(5, 5);  // away from every button: no hover edge takes a frame
+  Frames(2);
+  for (const Case& c : cases) {
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(phase) + " frames after a sample");
+      panel->SetTypedName(c.before);
+      RunUntil([&] { return panel->GetLastKeyTime() == platform::Millisecs(); });
+      Frames(phase);
+      const int64_t start = platform::Millisecs();
+      size_t next = 0;
+      while (next < c.events.size()) {
+        for (; next < c.events.size() && start + c.events[next].ms <= platform::Millisecs(); ++next)
+          platform::In().OnKey(c.events[next].code, c.events[next].down);
+        Frame();
+      }
+      Frames(12);
+      EXPECT_TRUE(std::regex_match(panel->GetTypedName(), std::regex(c.after)))
+          << "typed '" << panel->GetTypedName() << "', wanted " << c.after;
+      EXPECT_FLOAT_EQ(CaretX(*panel),
+                      float(PlayerNamePanel::kCaretHome) + panel->GetTypedText()->LineWidth(0));
+    }
+  }
 }
 
 TEST_F(NamePanelTest, TheWidthLimitHoldsAtTheCaretEvenWhileTheCaretBlinksOff) {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/clock.h"
+
 namespace platform {
 namespace {
 
@@ -160,6 +162,60 @@ TEST_F(InputEvents, KeysMapToVirtualKeyCodes) {
   EXPECT_EQ(In().KeyHit(-1), 0);
   EXPECT_EQ(In().KeyHit(256), 0);
   EXPECT_FALSE(In().KeyDown(1000));
+}
+
+TEST_F(InputEvents, KeyPressesQueueInTheirOrderWithTheShiftAndCapsLockOfTheirMoment) {
+  SetClock(VirtualClock::Create(5000));
+  // One frame's worth of fast typing: B, then Shift+A with A's press before B's release,
+  // A again after Shift is up, with auto-repeat in between; all pumped at once.
+  Key(SDLK_b, SDL_SCANCODE_B, true);
+  Key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, true, KMOD_LSHIFT);
+  Key(SDLK_a, SDL_SCANCODE_A, true, KMOD_LSHIFT);
+  Key(SDLK_b, SDL_SCANCODE_B, false, KMOD_LSHIFT);
+  Key(SDLK_a, SDL_SCANCODE_A, true, KMOD_LSHIFT, true);
+  Key(SDLK_a, SDL_SCANCODE_A, false, KMOD_LSHIFT);
+  Key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, false);
+  Key(SDLK_a, SDL_SCANCODE_A, true, KMOD_CAPS);
+  Key(SDLK_a, SDL_SCANCODE_A, false, KMOD_CAPS);
+  PumpEvents();
+  struct Want {
+    int code;
+    bool shift, caps;
+  };
+  const Want wants[] = {
+      {kKeyA + 1, false, false}, {kKeyLeftShift, false, false}, {kKeyA, true, false}, {kKeyA, false, true}};
+  for (const Want& w : wants) {
+    KeyPress press;
+    ASSERT_TRUE(In().NextKeyPress(press)) << "code " << w.code;
+    EXPECT_EQ(press.code, w.code);
+    EXPECT_EQ(press.leftShift, w.shift) << "code " << w.code;
+    EXPECT_EQ(press.capsLock, w.caps) << "code " << w.code;
+    EXPECT_EQ(press.ms, 5000);
+  }
+  KeyPress press;
+  EXPECT_FALSE(In().NextKeyPress(press)) << "each press once";
+  EXPECT_EQ(In().KeyHit(kKeyA), 2) << "the hit counts are kept beside the queue";
+
+  // Unread, the queue keeps the newest presses only; a flush empties it.
+  for (int i = 0; i < 100; ++i) {
+    In().OnKey(kKey0 + i % 10, true);
+    In().OnKey(kKey0 + i % 10, false);
+  }
+  int count = 0, last = -1;
+  while (In().NextKeyPress(press)) {
+    ++count;
+    last = press.code;
+  }
+  EXPECT_EQ(count, 64);
+  EXPECT_EQ(last, kKey0 + 9);
+  In().OnKey(kKeyA, true);
+  In().FlushKeys();
+  EXPECT_FALSE(In().NextKeyPress(press));
+  In().OnKey(kKeyA, true);
+  In().ClearKeyPresses();
+  EXPECT_FALSE(In().NextKeyPress(press));
+  EXPECT_TRUE(In().KeyDown(kKeyA)) << "dropping the presses leaves the held state";
+  SetClock(nullptr);
 }
 
 TEST_F(InputEvents, CapsLockFollowsTheKeyModifiers) {

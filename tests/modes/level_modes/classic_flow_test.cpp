@@ -164,8 +164,9 @@ TEST(ClassicFlow, ThreeScramblesThenNoMovesEndTheGame) {
       const int start = c.game.Fw()->GetTime();
       ASSERT_TRUE(FramesUntil(
           c.game, [&] { return c.Board().IsPlaying(); }, 400, "the scramble's end"));
-      // 31 recolourings, each more than 100 ms after the one before.
-      EXPECT_GT(c.game.Fw()->GetTime() - start, 3100);
+      // 31 recolourings: the first at once, each of the others more than 100 ms after the
+      // one before.
+      EXPECT_GT(c.game.Fw()->GetTime() - start, 3000);
       Frames(c.game, 30);
       int stars = 0;
       for (int i = 0; i < 3; ++i) stars += c.screen->GetStar(i)->IsVisible() ? 1 : 0;
