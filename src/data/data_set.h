@@ -1,8 +1,13 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 class CodeTable;
@@ -49,6 +54,11 @@ class DataSet {
 
   // folder ends with "/" (or is empty for the working folder).
   static std::shared_ptr<DataSet> Create(const std::string& folder = "Data/");
+  DataSet() = default;
+  // Waits for the background writes still to come.
+  ~DataSet();
+  DataSet(const DataSet&) = delete;
+  DataSet& operator=(const DataSet&) = delete;
 
   // Sets the table up (seeded from the clock, range, precision 4, the data key),
   // recovers an interrupted save, reads the table and the stores in the order high
@@ -66,6 +76,14 @@ class DataSet {
   // puzzle store, which play never changes, is written as the text it was read as,
   // never from a repaired copy.
   void Save();
+  // Save's content as it is now, written to disk by a thread of the set's own, so the
+  // caller does not wait for the disk (a whole write with its flushes takes tens of
+  // milliseconds). A request still waiting is replaced by a newer one; Save waits for
+  // a write under way, and no content older than the last written one is written
+  // after it. A background write that fails is reported on standard error.
+  void SaveInBackground();
+  // Returns once no background write is waiting or under way.
+  void WaitForBackgroundSaves();
   // The copies Save kept of damaged files, as paths (tests, messages).
   const std::vector<std::string>& DamagedCopies() const { return damagedCopies_; }
   // Finishes or rolls back an interrupted save; Load calls it first.
@@ -82,15 +100,25 @@ class DataSet {
   std::shared_ptr<Profiles> GetProfiles() const { return profiles_; }
   std::shared_ptr<Puzzles> GetPuzzles() const { return puzzles_; }
 
-  // Called after every step of Save that changes the disk, with a step number from 1.
+  // Called after every step of a save that changes the disk, with a step number from 1.
   // Tests throw from it to stop a save at each point, as a crash would.
   void SetSaveStepHook(std::function<void(int step)> hook) { stepHook_ = std::move(hook); }
 
  private:
+  // Every file of one save with its codes, and its place in the order of requests.
+  struct Snapshot {
+    uint64_t serial = 0;
+    std::vector<std::pair<std::string, std::vector<int32_t>>> files;
+  };
+
   static const std::vector<std::string>& StoreFiles();
   // Whether a marker's names are those of a whole set, as a save writes them.
   static bool IsCompleteMarker(const std::vector<std::string>& listed);
   void Step();
+  Snapshot TakeSnapshot();
+  // Writes the snapshot crash-safe unless a newer one is on disk; holds fileMutex_.
+  void Write(const Snapshot& snapshot);
+  void WriterLoop();
   void RemoveTempFiles() const;
   void KeepDamagedFiles();
 
@@ -104,4 +132,14 @@ class DataSet {
   int step_ = 0;
   bool damageKept_ = false;
   std::vector<std::string> damagedCopies_;
+
+  std::mutex fileMutex_;  // one save at a time on the folder's files
+  uint64_t writtenSerial_ = 0;
+  std::mutex queueMutex_;  // the fields below
+  std::condition_variable queueChanged_;
+  std::optional<Snapshot> pending_;
+  uint64_t nextSerial_ = 1;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
 };

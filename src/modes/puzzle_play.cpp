@@ -208,6 +208,7 @@ void PuzzleScreen::PlayStep() {
   if (RotateMoveCycle::Step(b, options).idle != 0) return;
   if (!b.AnyTweenRunning() && !b.AnyItemDead() && !b.IsCascadePending() && b.IsEmpty()) {
     if (std::shared_ptr<Player> player = CurrentPlayer()) player->SetPuzzleDone(player->GetPuzzleLevel(), 1);
+    gameData_->CommitData();
     RefreshPreviews();
     EndPlay();
     sequenceStage_ = kShowSolved;
