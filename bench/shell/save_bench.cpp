@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "data/data_set.h"
 #include "data/highscores.h"
 #include "data/player.h"
 #include "data/profiles.h"
-#include "data/data_set.h"
 #include "data/saved_game.h"
 #include "shell/game_data.h"
 
@@ -67,7 +67,8 @@ void FillFullSet(GameData& data) {
     player->SetNumOfCups(3);
     for (int gameMode = 1; gameMode <= 2; ++gameMode) {
       for (int timeMode = 1; timeMode <= 2; ++timeMode) {
-        for (int s = 0; s < 3; ++s) data.highscores->InsertLocalScore(0, 150000 + p * 1000 + s, name, gameMode, timeMode);
+        for (int s = 0; s < 3; ++s)
+          data.highscores->InsertLocalScore(0, 150000 + p * 1000 + s, name, gameMode, timeMode);
       }
     }
   }

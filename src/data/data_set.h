@@ -19,7 +19,8 @@ class Puzzles;
 // The four stores and their code table as one set of files in a data folder
 // ("Data/"): "highscores.enc", "options.enc", "profiles.enc", "puzzles.enc" and
 // "data.idx". Every run reads the set with the table the previous run wrote, then
-// switches to a fresh table with which the whole set is written at exit.
+// switches to a fresh table with which the whole set is written, at exit and whenever
+// the game commits a change on the way.
 //
 // Saving is crash-safe. Each file is first written under a temporary name
 // ("<name>.new") and flushed to disk; then a commit marker ("save.commit", itself
@@ -100,8 +101,9 @@ class DataSet {
   std::shared_ptr<Profiles> GetProfiles() const { return profiles_; }
   std::shared_ptr<Puzzles> GetPuzzles() const { return puzzles_; }
 
-  // Called after every step of a save that changes the disk, with a step number from 1.
-  // Tests throw from it to stop a save at each point, as a crash would.
+  // Called after every step of a save that changes the disk, with a step number from 1
+  // (on the writer thread for a background save). Tests throw from it to stop a save
+  // at each point, as a crash would.
   void SetSaveStepHook(std::function<void(int step)> hook) { stepHook_ = std::move(hook); }
 
  private:
@@ -116,7 +118,8 @@ class DataSet {
   static bool IsCompleteMarker(const std::vector<std::string>& listed);
   void Step();
   Snapshot TakeSnapshot();
-  // Writes the snapshot crash-safe unless a newer one is on disk; holds fileMutex_.
+  // Writes the snapshot crash-safe unless a newer one is on disk; the caller holds
+  // fileMutex_.
   void Write(const Snapshot& snapshot);
   void WriterLoop();
   void RemoveTempFiles() const;
