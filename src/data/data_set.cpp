@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "data/block_text.h"
 #include "data/code_table.h"
 #include "data/highscores.h"
 #include "data/options.h"
@@ -275,36 +277,102 @@ void DataSet::KeepDamagedFiles() {
   damageKept_ = true;
 }
 
+DataSet::~DataSet() {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    stopping_ = true;
+  }
+  queueChanged_.notify_all();
+  if (writer_.joinable()) writer_.join();
+}
+
+DataSet::Snapshot DataSet::TakeSnapshot() {
+  Snapshot snapshot;
+  auto enciphered = [&](const EncodedStore& store) {
+    return EncodedStore::Encipher(JoinBlockLines(store.TextLines()), *codeTable_);
+  };
+  snapshot.files.emplace_back(kHighscoresFile, enciphered(*highscores_));
+  snapshot.files.emplace_back(kOptionsFile, enciphered(*options_));
+  if (profiles_->GetPlayerCount() > 0) snapshot.files.emplace_back(kProfilesFile, enciphered(*profiles_));
+  snapshot.files.emplace_back(kPuzzlesFile, puzzles_->LoadedWithDamage()
+                                                ? EncodedStore::Encipher(puzzles_->LoadedText(), *codeTable_)
+                                                : enciphered(*puzzles_));
+  snapshot.files.emplace_back(kCodeTableFile, CodeTable::ScrambleTable(codeTable_->GetCodeTable()));
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  snapshot.serial = nextSerial_++;
+  return snapshot;
+}
+
 void DataSet::Save() {
+  const Snapshot snapshot = TakeSnapshot();
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    pending_.reset();  // older than this one
+  }
+  queueChanged_.notify_all();
+  std::lock_guard<std::mutex> files(fileMutex_);
+  Write(snapshot);
+}
+
+void DataSet::SaveInBackground() {
+  Snapshot snapshot = TakeSnapshot();
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    pending_ = std::move(snapshot);
+    if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+  }
+  queueChanged_.notify_all();
+}
+
+void DataSet::WaitForBackgroundSaves() {
+  std::unique_lock<std::mutex> lock(queueMutex_);
+  queueChanged_.wait(lock, [this] { return !pending_ && !writing_; });
+}
+
+void DataSet::WriterLoop() {
+  std::unique_lock<std::mutex> lock(queueMutex_);
+  while (true) {
+    queueChanged_.wait(lock, [this] { return pending_ || stopping_; });
+    if (!pending_) return;  // stopping, with everything written
+    const Snapshot snapshot = std::move(*pending_);
+    pending_.reset();
+    writing_ = true;
+    lock.unlock();
+    try {
+      std::lock_guard<std::mutex> files(fileMutex_);
+      Write(snapshot);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      std::fflush(stderr);
+    }
+    lock.lock();
+    writing_ = false;
+    queueChanged_.notify_all();
+  }
+}
+
+void DataSet::Write(const Snapshot& snapshot) {
+  if (snapshot.serial <= writtenSerial_) return;  // Save wrote newer content meanwhile
   step_ = 0;
   Recover();  // settles what an earlier failed save of this run left behind
   KeepDamagedFiles();
 
   // Each file of the new set with its fingerprint, as the marker records it.
   std::vector<std::pair<std::string, std::string>> written;
-  auto writeTemp = [&](const std::string& file, const std::function<void(const std::string&)>& write) {
+  bool withProfiles = false;
+  for (const auto& [file, codes] : snapshot.files) {
+    withProfiles = withProfiles || file == kProfilesFile;
     const std::string temp = PathOf(file) + kTempSuffix;
-    write(temp);
+    auto out = FileHandler::Create();
+    out->OpenWrite(temp);
+    for (int32_t code : codes) out->WriteInt(code);
+    out->Close();
     SyncPath(temp, false);
     const std::string fingerprint = Fingerprint(temp);
     if (fingerprint.empty()) throw GameError("Cannot read back data file " + temp);
     written.emplace_back(file, fingerprint);
     Step();
-  };
-  writeTemp(kHighscoresFile, [&](const std::string& p) { highscores_->Save(p, *codeTable_); });
-  writeTemp(kOptionsFile, [&](const std::string& p) { options_->Save(p, *codeTable_); });
-  const bool withProfiles = profiles_->GetPlayerCount() > 0;
-  if (withProfiles) {
-    writeTemp(kProfilesFile, [&](const std::string& p) { profiles_->Save(p, *codeTable_); });
   }
-  writeTemp(kPuzzlesFile, [&](const std::string& p) {
-    if (puzzles_->LoadedWithDamage()) {
-      puzzles_->SaveLoadedText(p, *codeTable_);
-    } else {
-      puzzles_->Save(p, *codeTable_);
-    }
-  });
-  writeTemp(kCodeTableFile, [&](const std::string& p) { codeTable_->SaveTable(p); });
 
   // The commit point: once the marker is in place the new set is complete on disk.
   const std::string markerTemp = PathOf(kCommitFile) + kTempSuffix;
@@ -323,6 +391,7 @@ void DataSet::Save() {
 
   Recover();
   Step();
+  writtenSerial_ = snapshot.serial;
 }
 
 bool DataSet::IsCompleteMarker(const std::vector<std::string>& listed) {

@@ -1,8 +1,13 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 class CodeTable;
@@ -14,7 +19,8 @@ class Puzzles;
 // The four stores and their code table as one set of files in a data folder
 // ("Data/"): "highscores.enc", "options.enc", "profiles.enc", "puzzles.enc" and
 // "data.idx". Every run reads the set with the table the previous run wrote, then
-// switches to a fresh table with which the whole set is written at exit.
+// switches to a fresh table with which the whole set is written, at exit and whenever
+// the game commits a change on the way.
 //
 // Saving is crash-safe. Each file is first written under a temporary name
 // ("<name>.new") and flushed to disk; then a commit marker ("save.commit", itself
@@ -51,6 +57,11 @@ class DataSet {
 
   // folder ends with "/" (or is empty for the working folder).
   static std::shared_ptr<DataSet> Create(const std::string& folder = "Data/");
+  DataSet() = default;
+  // Waits for the background writes still to come.
+  ~DataSet();
+  DataSet(const DataSet&) = delete;
+  DataSet& operator=(const DataSet&) = delete;
 
   // Checks the folder (missing, not a folder, a loop of links or unreadable: a
   // GameError saying so), sets the table up (seeded from the clock, range,
@@ -71,6 +82,14 @@ class DataSet {
   // file is moved aside under that name instead. The puzzle store, which play never
   // changes, is written as the text it was read as, never from a repaired copy.
   void Save();
+  // Save's content as it is now, written to disk by a thread of the set's own, so the
+  // caller does not wait for the disk (a whole write with its flushes takes tens of
+  // milliseconds). A request still waiting is replaced by a newer one; Save waits for
+  // a write under way, and no content older than the last written one is written
+  // after it. A background write that fails is reported on standard error.
+  void SaveInBackground();
+  // Returns once no background write is waiting or under way.
+  void WaitForBackgroundSaves();
   // The copies Save kept of damaged files, as paths (tests, messages).
   const std::vector<std::string>& DamagedCopies() const { return damagedCopies_; }
   // Finishes or rolls back an interrupted save; Load calls it first.
@@ -87,8 +106,9 @@ class DataSet {
   std::shared_ptr<Profiles> GetProfiles() const { return profiles_; }
   std::shared_ptr<Puzzles> GetPuzzles() const { return puzzles_; }
 
-  // Called after every step of Save that changes the disk, with a step number from 1.
-  // Tests throw from it to stop a save at each point, as a crash would.
+  // Called after every step of a save that changes the disk, with a step number from 1
+  // (on the writer thread for a background save). Tests throw from it to stop a save
+  // at each point, as a crash would.
   void SetSaveStepHook(std::function<void(int step)> hook) { stepHook_ = std::move(hook); }
 
  private:
@@ -105,6 +125,12 @@ class DataSet {
   };
   static constexpr int64_t kMaxMarkerBytes = 4096;
 
+  // Every file of one save with its codes, and its place in the order of requests.
+  struct Snapshot {
+    uint64_t serial = 0;
+    std::vector<std::pair<std::string, std::vector<int32_t>>> files;
+  };
+
   static const std::vector<std::string>& StoreFiles();
   // Whether a marker's names are those of a whole set, as a save writes them.
   static bool IsCompleteMarker(const std::vector<std::string>& listed);
@@ -114,6 +140,11 @@ class DataSet {
   // under its temporary name (those go to pending) or already in place.
   bool AccountsForEveryFile(const CommitMarker& marker, std::vector<std::string>& pending) const;
   void Step();
+  Snapshot TakeSnapshot();
+  // Writes the snapshot crash-safe unless a newer one is on disk; the caller holds
+  // fileMutex_.
+  void Write(const Snapshot& snapshot);
+  void WriterLoop();
   void RemoveTempFiles() const;
   void KeepDamagedFiles();
   // Raises GameError when the folder is missing, not a folder or cannot be read.
@@ -135,4 +166,14 @@ class DataSet {
   int step_ = 0;
   bool damageKept_ = false;
   std::vector<std::string> damagedCopies_;
+
+  std::mutex fileMutex_;  // one save at a time on the folder's files
+  uint64_t writtenSerial_ = 0;
+  std::mutex queueMutex_;  // the fields below
+  std::condition_variable queueChanged_;
+  std::optional<Snapshot> pending_;
+  uint64_t nextSerial_ = 1;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
 };

@@ -311,6 +311,8 @@ void LevelModeScreen::GameOverStep() {
       results_->SetPopped(popped[0], popped[1], popped[2], popped[3], popped[4], popped[5], popped[6],
                           popped[7], board_->GetTotalJeltsUnlockPopped());
       ClearSavedGame();
+      // The score entered and the finished game gone, on disk too.
+      gameData_->CommitData();
       gameOverMarkTime_ = now;
       gameOverStage_ = 1;
       break;

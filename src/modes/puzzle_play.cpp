@@ -209,6 +209,7 @@ void PuzzleScreen::PlayStep() {
   if (!player || !IsPuzzlePlayable(player->GetPuzzleLevel())) return;
   if (!b.AnyTweenRunning() && !b.AnyItemDead() && !b.IsCascadePending() && b.IsEmpty()) {
     player->SetPuzzleDone(player->GetPuzzleLevel(), 1);
+    gameData_->CommitData();
     RefreshPreviews();
     EndPlay();
     sequenceStage_ = kShowSolved;

@@ -44,6 +44,7 @@ void DeletePlayerPanel::Load() {
             [this] {
               // Gone at once, before the question has faded.
               RemovePlayer();
+              gameData_->CommitData();
               Choose(2);
             })
       .When([this] { return Clicked(no_); }, [this] { Choose(1); })

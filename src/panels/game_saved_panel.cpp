@@ -2,6 +2,7 @@
 
 #include "scene/bitmap_text.h"
 #include "scene/static_image.h"
+#include "shell/game_data.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ void GameSavedPanel::Unload() {
   title_.reset();
   message_.reset();
   MenuPanel::Unload();
+}
+
+void GameSavedPanel::FadeIn() {
+  gameData_->CommitData();
+  MenuPanel::FadeIn();
 }
 
 void GameSavedPanel::Close() {

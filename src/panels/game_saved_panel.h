@@ -13,6 +13,8 @@ class GameSavedPanel : public MenuPanel {
   void Unload() override;
   void Update() override { RunChain(); }
   void Close() override;
+  // The notice says the game is saved: the data set is written as it opens.
+  void FadeIn() override;
 
   HoverButton& GetOkButton() { return ok_; }
   HoverButton& GetCloseBox() { return closeBox_; }

@@ -252,4 +252,5 @@ void OptionsPanel::Apply() {
                  storedColourBlind_, options.GetLastPlayerIndex());
   if (storedDriver_ != oldDriver || storedDepth_ != oldDepth || storedScreenMode_ != oldScreenMode)
     framework_->ChangeGraphicsMode(storedDriver_, storedDepth_, storedScreenMode_);
+  gameData_->CommitData();
 }

@@ -81,6 +81,7 @@ void PlayerNamePanel::Load() {
                 } else {
                   AddPlayer(name);
                 }
+                gameData_->CommitData();
                 result_ = 2;
                 Close();
               }

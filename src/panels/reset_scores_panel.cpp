@@ -53,6 +53,7 @@ void ResetScoresPanel::Update() {
     if (yesButton_->ClickedAt(mx, my)) {
       // The tables are reset now, before the question has faded.
       GetGameData()->highscores->ResetLocalScores();
+      GetGameData()->CommitData();
       result_ = 2;
       Play(clickSound_);
       Close();

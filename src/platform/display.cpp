@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/display_lost.h"
 #include "platform/error.h"
 #include "platform/sdl_core.h"
 #include "platform/sdl_graphics.h"
@@ -203,6 +204,7 @@ void OpenDisplay(const DisplayMode& mode) {
                                 mode.height, SDL_WINDOW_SHOWN | glFlag);
   }
   if (!s.window) Fail(mode, "no window");
+  detail::WatchDisplayConnection(s.window);
   SDL_Renderer* renderer = CreateRenderer(s.window, plan);
   if (!renderer) {
     SDL_DestroyWindow(s.window);

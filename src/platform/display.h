@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -35,5 +36,11 @@ void CentreWindow(int width, int height);
 void DesktopSize(int& width, int& height);
 // Shows or hides the system pointer over the window.
 void ShowPointer(bool show);
+
+// Runs once when the connection to the display is lost (the X server went away):
+// the program cannot go on, so the process ends right after it with
+// kDisplayLostExitCode. The handler must not touch the display; empty runs nothing.
+void SetDisplayLostHandler(std::function<void()> handler);
+constexpr int kDisplayLostExitCode = 1;
 
 }  // namespace platform

@@ -108,9 +108,12 @@ void OnSignal(int signal) {
   std::signal(signal, SIG_DFL);
 }
 
+// SIGHUP is the terminal or the session going away: the game ends as it ends when
+// its window is closed, saving everything.
 void InstallSignalHandlers() {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  std::signal(SIGHUP, OnSignal);
 }
 
 int MouseButtonCode(uint8_t sdlButton) {

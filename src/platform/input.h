@@ -52,7 +52,8 @@ class Input {
 
   // 1 while the application is not in the foreground (from focus events only).
   bool Suspended() const { return suspended_; }
-  // 1 once after a close request (window close, SIGINT, SIGTERM); reading clears it.
+  // 1 once after a close request (window close, SIGINT, SIGTERM, SIGHUP); reading
+  // clears it.
   bool TerminateRequested();
 
   // Feeding, by the event pump and by tests.
@@ -88,7 +89,7 @@ class Input {
 // The program's input state.
 Input& In();
 // Drains pending platform events into In() (window, pointer, keys, focus, close,
-// SIGINT/SIGTERM). Safe to call without a display.
+// SIGINT/SIGTERM/SIGHUP). Safe to call without a display.
 void PumpEvents();
 
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform::detail {
 
 bool EnsureSdl(uint32_t subsystems) {
   static const bool hinted = [] {
-    // Our own handlers turn SIGINT and SIGTERM into a terminate request.
+    // Our own handlers turn SIGINT, SIGTERM and SIGHUP into a terminate request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that gives the window focus is still a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

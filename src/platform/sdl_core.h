@@ -5,7 +5,7 @@
 namespace platform::detail {
 
 // Starts the given SDL subsystems (SDL_INIT_* flags) once; false when SDL refuses.
-// Sets the process-wide hints first (SDL leaves SIGINT and SIGTERM to us).
+// Sets the process-wide hints first (SDL leaves SIGINT, SIGTERM and SIGHUP to us).
 bool EnsureSdl(uint32_t subsystems);
 
 }  // namespace platform::detail

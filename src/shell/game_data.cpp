@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "data/data_set.h"
@@ -68,6 +69,15 @@ void GameData::LoadData() {
 }
 
 void GameData::SaveData() { dataSet_->Save(); }
+
+void GameData::CommitData() {
+  try {
+    dataSet_->SaveInBackground();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    std::fflush(stderr);
+  }
+}
 
 void GameData::LoadItemImages() {
   auto images = LoadInParallel<platform::Image>(

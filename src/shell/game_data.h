@@ -40,6 +40,13 @@ class GameData {
   void LoadData();
   // Every data file and the code table (crash-safe: the old set or the new one).
   void SaveData();
+  // Writes the set as SaveData does, for a change the player is told is kept (a game
+  // saved, a player added, renamed or removed, options confirmed, scores entered or
+  // reset, a puzzle solved), so that a crash or a kill afterwards loses none of it.
+  // The content is taken now; the disk is written by the data set's own thread, off
+  // the frame. A write that fails is reported on standard error and the game goes on
+  // (the end of the program writes the set again).
+  void CommitData();
 
   // Loading stages 0 to 5.
   void LoadItemImages();

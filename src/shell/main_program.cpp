@@ -42,6 +42,7 @@ int MainProgram::Run() {
     ReportError("Unknown error");
     code = -1;
   }
+  platform::SetDisplayLostHandler({});
   code = EndProgram(code);
   // Without the handler (an end before it was registered) nothing is saved, but the
   // window still goes.
@@ -74,7 +75,7 @@ int MainProgram::EndProgram(int code) {
 
 void MainProgram::Startup() {
   // One-time initialisation: paths are relative to the program, and the signal
-  // handlers that turn SIGINT and SIGTERM into a close request are armed.
+  // handlers that turn SIGINT, SIGTERM and SIGHUP into a close request are armed.
   if (settings_.enterProgramFolder) platform::EnterProgramFolder();
   platform::PumpEvents();
 
@@ -91,6 +92,8 @@ void MainProgram::Startup() {
   framework_->CreateLists();
   framework_->PushScreen(SplashScreen::Create(framework_, gameData_, 0, settings_.screenAfterSplash), 1);
   handlerRegistered_ = true;
+  // Without its display the game cannot reach the end of a pass; it saves at once.
+  platform::SetDisplayLostHandler([this] { EndWithoutDisplay(); });
   autoPause_ = AutoPause();
 }
 
@@ -146,9 +149,23 @@ void MainProgram::AutoPauseStep() {
 }
 
 void MainProgram::ShutDown() {
+  SilenceAndSave();
+  gameData_->FreeLists();
+  framework_->CloseDisplay();
+}
+
+void MainProgram::SilenceAndSave() {
   gameData_->StopSounds();
   gameData_->StopMusic();
   gameData_->SaveData();
-  gameData_->FreeLists();
-  framework_->CloseDisplay();
+}
+
+void MainProgram::EndWithoutDisplay() {
+  if (!handlerRegistered_ || shutDownRuns_ > 0) return;
+  ++shutDownRuns_;
+  try {
+    SilenceAndSave();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  }
 }

@@ -16,7 +16,8 @@ class GameData;
 // deep in the game ends the program (ExitRequest or GameError, caught only here).
 //
 // The end handler (ShutDown: stop sounds, save every data file, free the lists, close
-// the display) runs exactly once at every end after registration. An error before
+// the display) runs exactly once at every end after registration; a lost display
+// runs its first two steps (EndWithoutDisplay) before the process ends. An error before
 // registration (a damaged data file, a bad start-up list) ends with its message and
 // exit code -1 and writes nothing.
 class MainProgram {
@@ -52,6 +53,10 @@ class MainProgram {
   void RunLoop();
   void Pass();
   void ShutDown();
+  // The end handler's part that needs no display: sounds stopped, every data file
+  // saved. Runs once, in place of ShutDown, when the display's connection is lost
+  // (the process then ends at once with a non-zero code).
+  void EndWithoutDisplay();
 
   const std::shared_ptr<Framework>& GetFramework() const { return framework_; }
   const std::shared_ptr<GameData>& GetGameData() const { return gameData_; }
@@ -65,6 +70,7 @@ class MainProgram {
   // turns the exit code into -1.
   int EndProgram(int code);
   void AutoPauseStep();
+  void SilenceAndSave();
   static void ReportError(const char* message);
 
   Settings settings_;

@@ -113,6 +113,47 @@ TEST_F(DataSetTest, EveryRunRewritesTheSetWithAFreshTable) {
   EXPECT_EQ(Content(*LoadSet()), content);
 }
 
+// Writes on the set's own thread take the content of the moment they are asked for,
+// and none lands after a write made at once (the end of the program) with newer content.
+TEST_F(DataSetTest, ABackgroundSaveWritesTheContentOfTheMomentItWasAskedFor) {
+  Install();
+  auto set = LoadSet();
+  set->GetProfiles()->AddPlayer("Ann");
+  set->SaveInBackground();
+  set->GetProfiles()->AddPlayer("Bob");  // after the request: not part of it
+  set->WaitForBackgroundSaves();
+  const auto loaded = LoadSet();
+  ASSERT_EQ(loaded->GetProfiles()->GetPlayerCount(), 1);
+  EXPECT_EQ(loaded->GetProfiles()->GetPlayerName(0), "Ann");
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"data.idx", "highscores.enc", "options.enc",
+                                                     "profiles.enc", "puzzles.enc"}));
+}
+
+TEST_F(DataSetTest, ASaveAtOnceAfterManyBackgroundRequestsLeavesTheNewestContent) {
+  Install();
+  auto set = LoadSet();
+  for (int i = 0; i < 30; ++i) {
+    set->GetProfiles()->AddPlayer("Player " + std::to_string(i));
+    set->GetOptions()->SetAll(i, 50, 0, 16, 1, 1, 0, 0);
+    set->SaveInBackground();
+  }
+  set->GetProfiles()->SetPlayerName(0, "Last");
+  const std::string content = Content(*set);
+  set->Save();
+  set->WaitForBackgroundSaves();
+  EXPECT_EQ(Content(*LoadSet()), content);
+}
+
+TEST_F(DataSetTest, AWaitingBackgroundSaveIsWrittenBeforeTheSetGoes) {
+  Install();
+  {
+    auto set = LoadSet();
+    set->GetProfiles()->AddPlayer("Ann");
+    set->SaveInBackground();
+  }
+  EXPECT_EQ(LoadSet()->GetProfiles()->GetPlayerName(0), "Ann");
+}
+
 TEST_F(DataSetTest, APlayerIndexBeyondThePlayerListIsBroughtBack) {
   Install();
   auto set = LoadSet();

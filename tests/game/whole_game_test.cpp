@@ -119,6 +119,27 @@ struct FirstRunSeen {
   std::string faults;
 };
 
+// The data set as its files hold it once the game's writes of the moment are done, read
+// as the next start reads it: what a crash, a power cut or a kill would leave.
+std::shared_ptr<DataSet> OnDisk(const GameData& data) {
+  data.GetDataSet()->WaitForBackgroundSaves();
+  auto set = DataSet::Create(GameData::kDataFolder);
+  EXPECT_EQ(set->Load(), DataSet::LoadResult::kLoaded);
+  return set;
+}
+
+// The names in a game's four local score tables.
+int RowsNamed(const Highscores& scores, const std::string& name) {
+  int rows = 0;
+  for (int game = 1; game <= 2; ++game) {
+    for (int time = 1; time <= 2; ++time) {
+      const auto table = scores.GetLocalTable(game, time);
+      for (int i = 0; i < table->Count(); ++i) rows += table->GetEntry(i)->GetName() == name ? 1 : 0;
+    }
+  }
+  return rows;
+}
+
 // Where the script is, with the passes so far, so a stall shows where it happened.
 void Stage(const Hands& hands, const char* what) {
   std::printf("[%7lld] %s\n", static_cast<long long>(hands.FramesRun()), what);
@@ -134,14 +155,25 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
   Stage(hands, "name");
   ASSERT_TRUE(p.EnterFirstName("wim"));
   ASSERT_EQ(data.profiles->GetPlayerCount(), 1);
+  EXPECT_EQ(OnDisk(data)->GetProfiles()->GetPlayerName(0), "wim") << "the new player is on disk at once";
   ShrinkRules(p.Menu());
   p.CheckMenuBaseline();
 
   Stage(hands, "Classic Normal");
   PlayToLevelTwoAndLeave(p, Mode::kClassic, seen.classicLevel);
+  // "Your game has been saved!" was shown: so it is.
+  if (const auto player = OnDisk(data)->GetProfiles()->GetPlayer(0)) {
+    EXPECT_TRUE(player->GetClassicNormalGame()->HasGame());
+    EXPECT_EQ(player->GetClassicNormalGame()->GetLevel(), seen.classicLevel);
+  } else {
+    ADD_FAILURE() << "no player on disk after the game was saved";
+  }
   p.CheckMenuBaseline();
   Stage(hands, "Classic Speed");
   PlaySpeedToTheEnd(p, Mode::kClassic);
+  ASSERT_GT(RowsNamed(*data.highscores, "wim"), 0) << "the Speed game's score was entered";
+  EXPECT_EQ(RowsNamed(*OnDisk(data)->GetHighscores(), "wim"), RowsNamed(*data.highscores, "wim"))
+      << "the entered score is on disk at once";
   Stage(hands, "Arcade Normal");
   PlayToLevelTwoAndLeave(p, Mode::kArcade, seen.arcadeLevel);
   Stage(hands, "Arcade Speed");
@@ -164,6 +196,14 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
     ASSERT_TRUE(p.StartMode(Mode::kPuzzle));
     seen.puzzleCount = data.puzzles->GetPuzzleCount();
     seen.puzzlesSolved = p.SolvePuzzles(LongForm() ? seen.puzzleCount : 4);
+    if (const auto player = OnDisk(data)->GetProfiles()->GetPlayer(0)) {
+      int done = 0;
+      for (int level = 1; level <= seen.puzzleCount; ++level)
+        done += player->GetPuzzleDone(level) != 0 ? 1 : 0;
+      EXPECT_EQ(done, seen.puzzlesSolved) << "each solved puzzle is on disk at once";
+    } else {
+      ADD_FAILURE() << "no player on disk after the puzzles were solved";
+    }
     ASSERT_TRUE(p.LeaveToMenu(Mode::kPuzzle));
   }
   p.CheckMenuBaseline();
@@ -178,6 +218,8 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
     hands.Frames(10);
     ASSERT_TRUE(p.Click(options.GetOkButton().picture) && p.WaitHidden(options));
     seen.colourBlindAfter = data.options->GetColourBlindMode() != 0;
+    EXPECT_TRUE(OnDisk(data)->GetOptions()->GetColourBlindMode())
+        << "the confirmed options are on disk at once";
   }
   {
     Stage(hands, "players");
@@ -190,6 +232,7 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
     ASSERT_TRUE(p.Click(name.GetOkButton().picture) && p.WaitHidden(name));
     ASSERT_TRUE(p.WaitReady(players));
     seen.playersAfterAdd = data.profiles->GetPlayerCount();
+    EXPECT_EQ(OnDisk(data)->GetProfiles()->GetPlayerCount(), 2) << "the added player is on disk at once";
     // The new player's row, then Delete and Yes.
     int index = -1;
     for (int i = 0; i < data.profiles->GetPlayerCount(); ++i) {
@@ -204,6 +247,8 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
     ASSERT_TRUE(p.Click(remove.GetYesButton().picture) && p.WaitHidden(remove));
     ASSERT_TRUE(p.WaitReady(players));
     seen.playersAfterDelete = data.profiles->GetPlayerCount();
+    EXPECT_EQ(OnDisk(data)->GetProfiles()->GetPlayerCount(), 1)
+        << "the deleted player is gone from disk at once";
     ASSERT_TRUE(p.Click(players.GetCancelButton().picture) && p.WaitHidden(players));
   }
   {
@@ -220,15 +265,8 @@ void FirstRun(Hands& hands, MainProgram& program, FirstRunSeen& seen) {
     ASSERT_TRUE(p.Click(scores.GetResetButton()) && p.WaitReady(reset));
     ASSERT_TRUE(p.Click(reset.GetYesButton()) && p.WaitHidden(reset));
     hands.Frames(30);
-    seen.scoresReset = true;
-    for (int game = 1; game <= 2; ++game) {
-      for (int time = 1; time <= 2; ++time) {
-        const auto table = data.highscores->GetLocalTable(game, time);
-        for (int i = 0; i < table->Count(); ++i) {
-          if (table->GetEntry(i)->GetName() == "wim") seen.scoresReset = false;
-        }
-      }
-    }
+    seen.scoresReset = RowsNamed(*data.highscores, "wim") == 0;
+    EXPECT_EQ(RowsNamed(*OnDisk(data)->GetHighscores(), "wim"), 0) << "the reset tables are on disk at once";
     ASSERT_TRUE(p.Click(scores.GetExitButton()) && p.WaitHidden(scores));
   }
   p.CheckMenuBaseline();
@@ -246,7 +284,19 @@ TEST(WholeGame, FirstRunEveryModeThenASecondRunContinuesTheSavedGame) {
   const auto shipped = wimsels_test::ReadShippedPuzzles(WIMSELS_DISK_ASSETS);
   ASSERT_FALSE(shipped.empty()) << "the shipped puzzles could not be read";
   wimsels_test::VirtualTime time;
-  wimsels_test::ProgramFolder folder(1, [&](DataSet& set) { wimsels_test::InstallPuzzles(set, shipped); });
+  wimsels_test::ProgramFolder folder(1, [&](DataSet& set) {
+    wimsels_test::InstallPuzzles(set, shipped);
+    // Tables of zero scores: the short Speed games' scores enter them.
+    for (int game = 1; game <= 2; ++game) {
+      for (int timeMode = 1; timeMode <= 2; ++timeMode) {
+        const auto table = set.GetHighscores()->GetLocalTable(game, timeMode);
+        for (int i = 0; i < table->Count(); ++i) {
+          const auto row = table->GetEntry(i);
+          row->Set(0, 0, "-", row->GetDate(), row->GetTime());
+        }
+      }
+    }
+  });
 
   FirstRunSeen seen;
   const game_test::ScriptRun first = game_test::RunProgram(

@@ -267,6 +267,8 @@ TEST_F(InputEvents, CloseRequestsTerminateOnce) {
       {"window close", [] { Window(SDL_WINDOWEVENT_CLOSE); }},
       {"SIGTERM", [] { std::raise(SIGTERM); }},
       {"SIGINT", [] { std::raise(SIGINT); }},
+      // The terminal or the session went away.
+      {"SIGHUP", [] { std::raise(SIGHUP); }},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(In().TerminateRequested()) << c.what;

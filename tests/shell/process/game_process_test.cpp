@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -235,17 +236,22 @@ TEST(GameProcess, MissingFontMetricsEndQuietlyAfterSaving) {
   ExpectAllRewritten(before, folder.Data());
 }
 
-TEST(GameProcess, TerminateWhileRunningSavesAndEndsWithZero) {
-  GameFolder folder;
-  const DataFiles before = folder.Data();
-  GameProcess game(folder);
-  ASSERT_TRUE(game.WaitStarted(folder)) << "ended by itself: " << game.Stderr();
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0) << game.Stderr();
-  EXPECT_EQ(game.Stderr(), "");
-  ExpectAllRewritten(before, folder.Data());
-  std::string why;
-  EXPECT_TRUE(folder.LoadsConsistentSet(why)) << why;
+// A kill, and the terminal or the session going away (SIGHUP), end the game as its
+// window's close button does.
+TEST(GameProcess, TerminateOrHangUpWhileRunningSavesAndEndsWithZero) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    GameFolder folder;
+    const DataFiles before = folder.Data();
+    GameProcess game(folder);
+    ASSERT_TRUE(game.WaitStarted(folder)) << "ended by itself: " << game.Stderr();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Stderr();
+    EXPECT_EQ(game.Stderr(), "");
+    ExpectAllRewritten(before, folder.Data());
+    std::string why;
+    EXPECT_TRUE(folder.LoadsConsistentSet(why)) << why;
+  }
 }
 
 // A second copy that would write the same data files ends at once, whether it is
