@@ -211,6 +211,8 @@ void PlayersPanel::Finish(int result) {
   result_ = result;
   Options& options = *gameData_->options;
   options.SetLastPlayerIndex(result == 2 ? GetSelectedIndex() : CurrentPlayerIndex());
+  // The player chosen is part of the set on disk, like the players themselves.
+  gameData_->CommitData();
   Close();
   PlayClick();
 }
