@@ -31,7 +31,7 @@
 # PROFILE=1: instead, one start in full screen, `perf record` of the game on its menu for
 # PROFILE_S seconds (default 5) and the top of `perf report`.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 [ $# -ge 2 ] && [ -x "$1/wimsels" ] && [ -x "$2/first_frame" ] && [ -x "$2/floor_window" ] || {
   echo "usage: game-cost.sh GAME_DIR BENCH_DIR [OUT_DIR] (GAME_DIR/wimsels, BENCH_DIR/first_frame and floor_window)" >&2
   exit 2
@@ -54,14 +54,16 @@ for tool in Xvfb xdotool xwininfo import convert compare; do
   command -v "$tool" >/dev/null || { echo "game-cost: $tool is missing" >&2; exit 1; }
 done
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/report.md "$out"/medians.tsv
+rm -f "$out"/*.png "$out"/report.md "$out"/medians.tsv "$out"/run.log
+exec > >(tee "$out/run.log") 2>&1
 work=$(mktemp -d)
 pids_file="$work/pids"  # every process this run started, ended by pid at exit
 : >"$pids_file"
 cleanup() {
   local pid
   for pid in $(tac "$pids_file" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  # Only those: a bare wait would also wait for the tee of this script's own output.
+  for pid in $(cat "$pids_file" 2>/dev/null); do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -72,8 +74,7 @@ hwm_mb() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status" 2>/dev/nul
 median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print ""; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 
-# start_x WxH: a private Xvfb on a free display; sets xvfb_pid and DISPLAY. Tries the next
-# number when another run took the one found free.
+# start_x WxH: a private Xvfb on a free display; sets xvfb_pid and DISPLAY.
 start_x() {
   local n
   for n in $(seq 90 190); do
@@ -83,7 +84,10 @@ start_x() {
     started "$xvfb_pid"
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+      # The server that answers must be this one: another run may have started one on
+      # the same number at the same moment (then this one gives up and the next is tried).
+      if [ "$({ tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
+        DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
         export DISPLAY=":$n"
         return 0
       fi
@@ -106,7 +110,11 @@ set_screen() {
   oy=$(awk -v h="$h" -v s="$scale" 'BEGIN {printf "%d", (h - 600 * s) / 2}')
 }
 to_screen() { awk -v x="$1" -v y="$2" -v s="$scale" -v ox="$ox" -v oy="$oy" 'BEGIN {printf "%d %d", ox + x * s, oy + y * s}'; }
-point() { xdotool mousemove $(to_screen "$1" "$2"); }
+point() {
+  local x y
+  read -r x y <<<"$(to_screen "$1" "$2")"
+  xdotool mousemove "$x" "$y"
+}
 # click X Y [BUTTON [WAIT_S]]: point, let the hover show, click, let the game answer.
 click() { point "$1" "$2"; sleep 0.25; xdotool click "${3:-1}"; sleep "${4:-0.6}"; }
 shot() { import -window root "$1" 2>/dev/null; }
@@ -132,8 +140,8 @@ differ() {  # differ A B: pixels that differ by more than 10 %
 }
 # 0..1 distance of a screenshot from the game-paused picture (both at 800 x 600).
 paused_distance() {
-  convert "$1" -resize '800x600!' "$work/cmp.png" 2>/dev/null
-  compare -metric RMSE "$work/cmp.png" "$paused_picture" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+  convert "$1" -resize '800x600!' "$scratch/cmp.png" 2>/dev/null
+  compare -metric RMSE "$scratch/cmp.png" "$paused_picture" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
 }
 
 # The board of a rotate game read from a screenshot: the colour class of each of the 64
@@ -201,13 +209,13 @@ choose_move() {
 play_classic() {
   local board x y button kind moves=0 matched=0
   while :; do
-    shot "$work/player.png"
-    board=$(read_board "$work/player.png")
+    shot "$scratch/player.png"
+    board=$(read_board "$scratch/player.png")
     read -r x y button kind <<<"$(choose_move <<<"$board")"
     click $((285 + 60 * x + 30)) $((60 + 60 * y + 30)) "$button" 0
     moves=$((moves + 1))
     [ "$kind" = match ] && matched=$((matched + 1))
-    echo "$moves $matched" >"$work/player.count"
+    echo "$moves $matched" >"$scratch/player.count"
     sleep 1.7
   done
 }
@@ -239,11 +247,11 @@ check() {
 # measure SIZE STATE ROUND: checks, measures the game and its X server over MEASURE_S,
 # checks again, keeps the screenshot.
 measure() {
-  local size=$1 state=$2 round=$3 before="$work/before.png" after="$work/after.png" moved g0 g1 x0 x1 t0 t1 valid=1
-  shot "$work/a.png"
+  local size=$1 state=$2 round=$3 before="$scratch/before.png" after="$scratch/after.png" moved g0 g1 x0 x1 t0 t1 valid=1
+  shot "$scratch/a.png"
   sleep 1
   shot "$before"
-  moved=$(differ "$work/a.png" "$before")
+  moved=$(differ "$scratch/a.png" "$before")
   check "$state" "$before" before || valid=0
   g0=$(ticks "$game_pid") x0=$(ticks "$xvfb_pid") t0=$(date +%s%N)
   sleep "$measure_s"
@@ -264,20 +272,21 @@ measure() {
 }
 # reached STATE PREVIOUS_SHOT: the screen changed from the previous state's.
 reached() {
-  shot "$work/now.png"
+  shot "$scratch/now.png"
   local n
-  n=$(differ "$1" "$work/now.png")
+  n=$(differ "$1" "$scratch/now.png")
   [ "$n" -gt 20000 ] || { report_fail "round $round $size: could not reach $2 (screen as before, $n pixels differ)"; return 1; }
 }
 
 # game_run SIZE ROUND: one start of the game on its own display, through its states.
 game_run() {
-  local size=$1 round=$2 log="$work/launch-$size.log" launcher_pid
+  local size=$1 round=$2 launcher_pid
+  local log="$scratch/launch.log"
   start_x "$size" || { report_fail "round $round $size: no X display"; return; }
   set_screen "$size"
-  rm -rf "$work/game"
-  cp -r "$game_dir" "$work/game"
-  (cd "$work/game" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bench_dir/first_frame" ./wimsels) >"$log" 2>/dev/null &
+  rm -rf "$scratch/game"
+  cp -r "$game_dir" "$scratch/game"
+  (cd "$scratch/game" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bench_dir/first_frame" ./wimsels) >"$log" 2>/dev/null &
   launcher_pid=$!
   started "$launcher_pid"
   for _ in $(seq 400); do grep -q '^first frame after:' "$log" && break; sleep 0.05; done
@@ -300,8 +309,8 @@ game_run() {
   sleep $((pictures * 2))
   local named=0
   for _ in $(seq 60); do
-    shot "$work/name.png"
-    near_colour "$(mean_colour "$work/name.png" 230 200 340 40)" "#261D50" 14 && { named=1; break; }
+    shot "$scratch/name.png"
+    near_colour "$(mean_colour "$scratch/name.png" 230 200 340 40)" "#261D50" 14 && { named=1; break; }
     sleep 0.5
   done
   if [ "$named" = 0 ]; then
@@ -312,16 +321,16 @@ game_run() {
     click 395 380 1 2
     point 40 585
     sleep 1
-    if reached "$work/name.png" menu; then
+    if reached "$scratch/name.png" menu; then
       measure "$size" menu "$round"
-      cp "$work/after.png" "$work/menu.png"
+      cp "$scratch/after.png" "$scratch/menu.png"
       # Classic, untimed; its first visit shows how to play.
       click 170 240 1 1
       click 330 455 1 3
       click 395 510 1 3
       local on_board=0
-      if reached "$work/menu.png" classic; then
-        on_board=$(read_board "$work/now.png" | tr ' ' '\n' | grep -cvx -- '-1')
+      if reached "$scratch/menu.png" classic; then
+        on_board=$(read_board "$scratch/now.png" | tr ' ' '\n' | grep -cvx -- '-1')
         [ "$on_board" -ge 54 ] || report_fail "round $round $size: could not reach classic (only $on_board pieces read on the board)"
       fi
       if [ "$on_board" -ge 54 ]; then
@@ -332,12 +341,12 @@ game_run() {
         measure "$size" classic "$round"
         stop_pid "$player_pid"
         sleep 1.5
-        echo "  scripted player: $(awk '{print $1 " turns, " $2 " of them chosen to join three or more"}' "$work/player.count" 2>/dev/null)"
-        cp "$work/after.png" "$work/classic.png"
+        echo "  scripted player: $(awk '{print $1 " turns, " $2 " of them chosen to join three or more"}' "$scratch/player.count" 2>/dev/null)"
+        cp "$scratch/after.png" "$scratch/classic.png"
         # The in-game menu over the game.
         click 125 520 1 1.5
         point 400 585
-        if reached "$work/classic.png" game-menu; then
+        if reached "$scratch/classic.png" game-menu; then
           measure "$size" game-menu "$round"
           # Main Menu, then the game-saved notice's Ok, back on the main menu.
           click 495 440 1 1
@@ -345,12 +354,12 @@ game_run() {
         fi
       fi
       # The Puzzle screen; its first visit shows how to play.
-      shot "$work/before-puzzle.png"
+      shot "$scratch/before-puzzle.png"
       click 185 370 1 3
       click 395 510 1 2
       point 250 585
       sleep 1
-      reached "$work/before-puzzle.png" puzzle && measure "$size" puzzle "$round"
+      reached "$scratch/before-puzzle.png" puzzle && measure "$size" puzzle "$round"
     fi
   fi
   local rss
@@ -367,7 +376,7 @@ floor_run() {
   local size=$1 round=$2 floor_pid arg=""
   start_x "$size" || { report_fail "round $round $size: no X display for the floor"; return; }
   [ "$size" != 800x600 ] && arg=full
-  env -u SDL_VIDEODRIVER "$bench_dir/floor_window" $arg >"$work/floor.log" 2>&1 &
+  env -u SDL_VIDEODRIVER "$bench_dir/floor_window" $arg >"$scratch/floor.log" 2>&1 &
   floor_pid=$!
   started "$floor_pid"
   sleep 2
@@ -380,23 +389,25 @@ floor_run() {
   cpu=$(awk -v d=$((g1 - g0)) -v hz="$hz" -v ns=$((t1 - t0)) 'BEGIN {printf "%.1f", d / hz / (ns / 1e9) * 100}')
   xcpu=$(awk -v d=$((x1 - x0)) -v hz="$hz" -v ns=$((t1 - t0)) 'BEGIN {printf "%.1f", d / hz / (ns / 1e9) * 100}')
   if kill -0 "$floor_pid" 2>/dev/null; then
-    echo "  floor ($(sed -n 's/^floor renderer: //p' "$work/floor.log") renderer, $arg${arg:+ screen, }$size): $cpu % of a core, X server $xcpu %, peak RSS $rss MB, load $(load)"
+    echo "  floor ($(sed -n 's/^floor renderer: //p' "$scratch/floor.log") renderer, $arg${arg:+ screen, }$size): $cpu % of a core, X server $xcpu %, peak RSS $rss MB, load $(load)"
     echo "$size floor $round $cpu $xcpu" >>"$results"
     echo "$size $round $rss" >>"$work/floor-extras"
   else
-    report_fail "round $round $size: the floor ended early ($(tail -1 "$work/floor.log"))"
+    report_fail "round $round $size: the floor ended early ($(tail -1 "$scratch/floor.log"))"
   fi
   stop_pid "$floor_pid"
   stop_pid "$xvfb_pid"
 }
 
 profile() {
+  scratch="$work/profile"
+  mkdir -p "$scratch"
   command -v perf >/dev/null || { echo "game-cost: perf is missing" >&2; exit 1; }
   local size=1024x768 round=profile
   start_x "$size" || exit 1
   set_screen "$size"
-  cp -r "$game_dir" "$work/game"
-  (cd "$work/game" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ./wimsels) >/dev/null 2>&1 &
+  cp -r "$game_dir" "$scratch/game"
+  (cd "$scratch/game" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ./wimsels) >/dev/null 2>&1 &
   game_pid=$!
   started "$game_pid"
   sleep 1
@@ -409,9 +420,16 @@ profile() {
   sleep 2
   shot "$out/profile-menu.png"
   check menu "$out/profile-menu.png" before || report_fail "profile: the menu was paused or unfocused"
-  perf record -F 999 -g -o "$out/perf.data" -p "$game_pid" -- sleep "${PROFILE_S:-5}" 2>&1 | tail -1
-  perf report -i "$out/perf.data" --no-children --sort dso,symbol --stdio 2>/dev/null |
-    grep -E '^ +[0-9.]+%' | head -25 | tee "$out/profile.txt"
+  # DWARF call chains, so time spent inside SDL (stripped here) is charged to the game's
+  # calls into it.
+  perf record -F 499 --call-graph dwarf,16384 -o "$out/perf.data" -p "$game_pid" -- sleep "${PROFILE_S:-5}" 2>&1 | tail -1
+  {
+    echo "== self time by library"
+    perf report -i "$out/perf.data" --no-children --sort dso --stdio 2>/dev/null | grep -E '^ +[0-9.]+%' | head -8
+    echo "== the game's own functions, time including what they call"
+    perf report -i "$out/perf.data" --children --dsos wimsels --sort symbol --stdio -g none 2>/dev/null |
+      grep -E '^ +[0-9.]+%' | head -30
+  } | tee "$out/profile.txt"
   echo "perf data: $out/perf.data, top symbols: $out/profile.txt, screenshot: $out/profile-menu.png"
 }
 
@@ -421,6 +439,8 @@ if [ "${PROFILE:-0}" = 1 ]; then
 fi
 
 round_of() {  # round_of ROUND SIZE: the game's states, then the floor
+  scratch="$work/$2"
+  mkdir -p "$scratch"
   game_run "$2" "$1"
   floor_run "$2" "$1"
 }
@@ -435,6 +455,7 @@ if [ "$quick" = 1 ]; then
     ) >"$work/out-$size" 2>&1 &
     sub_pids+=($!)
     started "$!"
+    sleep 1
   done
   for pid in "${sub_pids[@]}"; do wait "$pid"; done
   for size in $sizes; do cat "$work/out-$size"; done
