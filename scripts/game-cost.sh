@@ -426,9 +426,9 @@ profile() {
   {
     echo "== self time by library"
     perf report -i "$out/perf.data" --no-children --sort dso --stdio 2>/dev/null | grep -E '^ +[0-9.]+%' | head -8
-    echo "== the game's own functions, time including what they call"
-    perf report -i "$out/perf.data" --children --dsos wimsels --sort symbol --stdio -g none 2>/dev/null |
-      grep -E '^ +[0-9.]+%' | head -30
+    echo "== named functions (the game's and the system's), time including what they call"
+    perf report -i "$out/perf.data" --children --sort dso,symbol --stdio -g none 2>/dev/null |
+      grep -E '^ +[0-9.]+%' | grep -v '\] 0x' | head -24
   } | tee "$out/profile.txt"
   echo "perf data: $out/perf.data, top symbols: $out/profile.txt, screenshot: $out/profile-menu.png"
 }
