@@ -1,10 +1,13 @@
 // The floor: an SDL2 window with SDL's default renderer, cleared and presented every
 // 17 ms until it is closed or sent SIGTERM. Whatever a game costs beyond this at
-// rest is its own.
+// rest is its own. "floor_window full" covers the whole screen (a borderless window of
+// the desktop's size, as the game's full screen is), so a full-screen game has a floor
+// of its own size.
 #include <SDL.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -13,15 +16,18 @@ void OnSignal(int) { stop = 1; }
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "floor_window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, SDL_WINDOW_SHOWN);
+  SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600};
+  if (full) SDL_GetDisplayBounds(0, &area);
+  SDL_Window* window = SDL_CreateWindow("Floor", area.x, area.y, area.w, area.h,
+                                        SDL_WINDOW_SHOWN | (full ? SDL_WINDOW_BORDERLESS : 0));
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "floor_window: %s\n", SDL_GetError());

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The real game window under Xvfb: it shows the splash, the loader and the curtain (one
 # screenshot each, all different), sleeps between frames when idle, and ends with exit
-# code 0 on SIGTERM. Then it reports what the game costs beside the floor (an SDL
-# window cleared and presented every 17 ms, bench/window) in ROUNDS rounds (default 3):
-# both run on one display and are measured over the same MEASURE_S seconds (default
-# 10) once the game rests on its menu, whole process with every thread. The figures
-# are a report and never fail the check.
+# code 0 on SIGTERM. Then the short form of the cost report (scripts/game-cost.sh: the
+# game alone on its own display in named states reached by input, and the floor, one
+# round of 3 s measures; screenshots and the table in build/cost-report). Its figures are
+# a report and never fail the check; a report that measured a paused, unfocused or
+# covered game, or could not reach a state, does.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 game_dir=${GAME_DIR:-build-release/game}
@@ -30,10 +30,13 @@ done
 cpu=$(sed -n 's/^idle CPU of the main thread: \([0-9]*\)%.*/\1/p' <<<"$report")
 [ -n "$cpu" ] && [ "$cpu" -lt 90 ] || { echo "FAIL: main thread at ${cpu:-unknown}% when idle (the loop must sleep between frames)"; fail=1; }
 grep -q '^exit code after SIGTERM: 0$' <<<"$report" || { echo "FAIL: no clean exit on SIGTERM"; fail=1; }
-[ "$fail" -eq 0 ] && echo "xvfb-game: ok"
 if [ -x "$bench_dir/floor_window" ] && [ -x "$bench_dir/first_frame" ]; then
-  bash scripts/game-cost.sh "$game_dir" "$bench_dir" || echo "xvfb-game: the cost report did not finish"
+  if ! COST_QUICK=1 bash scripts/game-cost.sh "$game_dir" "$bench_dir" build/cost-report; then
+    echo "FAIL: the cost report did not measure every state live (above)"
+    fail=1
+  fi
 else
   echo "xvfb-game: no cost report ($bench_dir has no floor_window and first_frame)"
 fi
+[ "$fail" -eq 0 ] && echo "xvfb-game: ok"
 exit "$fail"
