@@ -93,8 +93,9 @@ class Graphics {
   virtual void Invalidate() {}
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // The back buffer's pixels as drawn so far (tests, screenshots); read before Flip,
-  // after which a window's back buffer is undefined. Empty when it cannot be read.
+  // The back buffer's pixels as drawn so far (tests, screenshots): the whole picture.
+  // Read before Flip, after which a GL window's back buffer is undefined (a software
+  // back end keeps the picture it presented). Empty when it cannot be read.
   virtual Pixmap ReadPixels() = 0;
 
  protected:

@@ -365,7 +365,7 @@ bool SdlGraphics::FindDamage(Damage& damage) const {
 void SdlGraphics::Present(const std::vector<PixelRect>& parts) {
   SDL_RenderFlush(core_->renderer);
   SDL_Window* window = SDL_RenderGetWindow(core_->renderer);
-  if (!window) return;
+  if (!window || parts.empty()) return;
   std::vector<SDL_Rect> rects;
   for (const PixelRect& r : parts) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
   SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
