@@ -80,7 +80,7 @@ bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 // renderer's rounding of corners and the filtering at the edges, cut to its clip.
 PixelRect QuadBounds(const float* position, const int* clip, int width, int height) {
   float x0 = position[0], x1 = position[0], y0 = position[1], y1 = position[1];
-  for (int i = 1; i < 4; ++i) {
+  for (size_t i = 1; i < 4; ++i) {
     x0 = std::min(x0, position[2 * i]);
     x1 = std::max(x1, position[2 * i]);
     y0 = std::min(y0, position[2 * i + 1]);
@@ -367,6 +367,7 @@ void SdlGraphics::Present(const std::vector<PixelRect>& parts) {
   SDL_Window* window = SDL_RenderGetWindow(core_->renderer);
   if (!window || parts.empty()) return;
   std::vector<SDL_Rect> rects;
+  rects.reserve(parts.size());
   for (const PixelRect& r : parts) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
   SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
 }
