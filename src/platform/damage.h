@@ -23,7 +23,7 @@ class Damage {
  public:
   static constexpr std::size_t kMaxRects = 8;
 
-  Damage(int width, int height) : screen_{0, 0, width, height} {}
+  static Damage Create(int width, int height) { return Damage(width, height); }
   // Adds a rectangle, cut to the screen.
   void Add(const PixelRect& r);
   void AddWhole() { whole_ = true; }
@@ -38,6 +38,7 @@ class Damage {
   std::vector<PixelRect> Rects() const;
 
  private:
+  Damage(int width, int height) : screen_{0, 0, width, height} {}
   void MergeTouching();
 
   PixelRect screen_;

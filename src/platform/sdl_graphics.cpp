@@ -418,7 +418,7 @@ void SdlGraphics::Flip() {
     frame_.clear();
     return;
   }
-  Damage damage(width_, height_);
+  Damage damage = Damage::Create(width_, height_);
   if (CanRedrawParts() && FindDamage(damage)) {
     const std::vector<PixelRect> parts = damage.Rects();
     redrawn_ = 0;

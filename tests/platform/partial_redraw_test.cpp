@@ -232,13 +232,13 @@ TEST(DamageRegion, MergesCapsAndTurnsWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Damage d(200, 100);
+    Damage d = Damage::Create(200, 100);
     for (const PixelRect& r : c.added) d.Add(r);
     d.Settle();
     EXPECT_EQ(d.Whole(), c.whole);
     EXPECT_EQ(d.Rects(), c.expected);
   }
-  Damage many(1000, 1000);
+  Damage many = Damage::Create(1000, 1000);
   for (int i = 0; i < 20; ++i) many.Add({i * 40, i * 40, 10, 10});
   many.Settle();
   ASSERT_LE(many.Rects().size(), Damage::kMaxRects);
