@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Opens the game's window on a private Xvfb display with each graphics driver, takes a
 # screenshot of the whole X screen and checks pixels of the known scene that
-# tools/window_demo draws. Bounded to well under a minute; any failure exits non-zero.
+# tools/window_demo draws. Each case runs twice, redrawing only the changed parts of
+# the moving scene and drawing every frame whole: the two screenshots must be the same.
+# Bounded to well under a minute; any failure exits non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -54,11 +56,12 @@ near() {  # near "r,g,b" "r,g,b": every channel within 4
   done
 }
 
-# run_case NAME DRIVER DEPTH WIDTH HEIGHT SCALE: runs the demo, finds its window, checks
-# its size and the scene's points (logical 800 x 600 positions times SCALE, centred).
+# run_case NAME DRIVER DEPTH WIDTH HEIGHT SCALE REDRAW: runs the demo (REDRAW "parts" or
+# "whole"), finds its window, checks its size and the scene's points once it holds
+# still (logical 800 x 600 positions times SCALE, centred).
 run_case() {
-  local name=$1 driver=$2 depth=$3 want_w=$4 want_h=$5 scale=$6
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$demo" 20 "$driver" "$depth" >"$work/$name.log" 2>&1 &
+  local name=$1 driver=$2 depth=$3 want_w=$4 want_h=$5 scale=$6 redraw=$7
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$demo" 20 "$driver" "$depth" - "$redraw" >"$work/$name.log" 2>&1 &
   demo_pid=$!
   local geometry="" info
   for _ in $(seq 100); do
@@ -80,7 +83,12 @@ run_case() {
     echo "xvfb-window: $name: window is ${ww}x${wh}, expected ${want_w}x${want_h}" >&2
     failed=1
   fi
-  sleep 1  # a few frames presented
+  for _ in $(seq 100); do
+    grep -qx still "$work/$name.log" && break
+    sleep 0.1
+  done
+  grep -qx still "$work/$name.log" || { echo "xvfb-window: $name: the scene never held still" >&2; exit 1; }
+  sleep 0.5  # a few frames of the still scene presented
   local shot="$work/$name.png"
   import -window root "$shot"
   # The logical picture is scaled by SCALE and centred in the window.
@@ -133,8 +141,27 @@ POINTS
   demo_pid=""
 }
 
-run_case windowed-driver1 1 0 800 600 1
-run_case windowed-driver2 2 0 800 600 1
-# Full screen is the desktop's size with the 800 x 600 picture scaled up: 768 / 600.
-run_case fullscreen-driver1 1 16 1024 768 1.28
+# same_picture A B: the two screenshots are identical, pixel for pixel.
+same_picture() {
+  local differ
+  differ=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  if [ "$differ" = 0 ]; then
+    echo "xvfb-window: $1 and $2 show the same picture"
+  else
+    cp "$work/$1.png" "/tmp/xvfb-window-$1.png" 2>/dev/null || true
+    cp "$work/$2.png" "/tmp/xvfb-window-$2.png" 2>/dev/null || true
+    echo "xvfb-window: $1 and $2 differ in $differ pixels (kept in /tmp/xvfb-window-*.png)" >&2
+    exit 1
+  fi
+}
+
+for redraw in parts whole; do
+  run_case "windowed-driver1-$redraw" 1 0 800 600 1 "$redraw"
+  run_case "windowed-driver2-$redraw" 2 0 800 600 1 "$redraw"
+  # Full screen is the desktop's size with the 800 x 600 picture scaled up: 768 / 600.
+  run_case "fullscreen-driver1-$redraw" 1 16 1024 768 1.28 "$redraw"
+done
+for name in windowed-driver1 windowed-driver2 fullscreen-driver1; do
+  same_picture "$name-parts" "$name-whole"
+done
 echo "xvfb-window: passed"

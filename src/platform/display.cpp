@@ -138,7 +138,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan) {
 }
 
 // Seen as the events arrive: whatever uncovers, resizes or resets the window leaves
-// the screen without the last frame, so the next one is presented even if unchanged.
+// the screen without the last frame, so the next one is drawn whole and presented
+// even if unchanged (a window coming back to the front too, to be safe).
 int WatchWindow(void*, SDL_Event* event) {
   bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
   if (event->type == SDL_WINDOWEVENT) {
@@ -149,6 +150,7 @@ int WatchWindow(void*, SDL_Event* event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
         lost = true;
         break;
       default:

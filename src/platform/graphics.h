@@ -81,13 +81,21 @@ class Graphics {
   virtual void Flip() = 0;
   // How many frames were really presented (a back end that never skips counts none).
   virtual uint64_t PresentCount() const { return 0; }
+  // A back end that keeps the picture between frames may redraw and present only the
+  // parts a frame changed (on by default where it can); off, every presented frame is
+  // drawn whole. The picture is the same either way.
+  virtual void SetPartialRedraw(bool on) { (void)on; }
+  // Pixels of the picture redrawn for the last presented frame (all of them for a
+  // whole frame); -1 when the back end does not tell.
+  virtual int64_t RedrawnPixels() const { return -1; }
   // The screen may no longer show the last frame (exposed, resized): the next Flip
   // presents whatever it draws.
   virtual void Invalidate() {}
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // The back buffer's pixels as drawn so far (tests, screenshots); read before Flip,
-  // after which a window's back buffer is undefined. Empty when it cannot be read.
+  // The back buffer's pixels as drawn so far (tests, screenshots): the whole picture.
+  // Read before Flip, after which a GL window's back buffer is undefined (a software
+  // back end keeps the picture it presented). Empty when it cannot be read.
   virtual Pixmap ReadPixels() = 0;
 
  protected:

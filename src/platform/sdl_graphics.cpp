@@ -12,7 +12,8 @@ struct SdlGraphics::Core {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;
   uint64_t generation = 0;
-  bool smooth = false;  // linear texture filtering (a real window), else nearest
+  bool smooth = false;    // linear texture filtering (a real window), else nearest
+  bool software = false;  // SDL's software renderer: its target keeps its pixels
   // Filled rectangles are drawn as this 1 x 1 white texture: SDL's software renderer
   // blends untextured geometry in fewer modes than textured geometry.
   SDL_Texture* white = nullptr;
@@ -73,6 +74,44 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Pixmap& pixels, bool mask, boo
 
 uint8_t Channel(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// The pixels a quad can touch: its corners' box rounded outward, with a margin for the
+// renderer's rounding of corners and the filtering at the edges, cut to its clip.
+PixelRect QuadBounds(const float* position, const int* clip, int width, int height) {
+  float x0 = position[0], x1 = position[0], y0 = position[1], y1 = position[1];
+  for (size_t i = 1; i < 4; ++i) {
+    x0 = std::min(x0, position[2 * i]);
+    x1 = std::max(x1, position[2 * i]);
+    y0 = std::min(y0, position[2 * i + 1]);
+    y1 = std::max(y1, position[2 * i + 1]);
+  }
+  constexpr float kMargin = 2;
+  // Clamped first: a quad far off the picture must not overflow an int.
+  const float limit = float(std::max(width, height)) + 16;
+  auto lo = [limit](float v) { return int(std::floor(std::clamp(v - kMargin, -limit, limit))); };
+  auto hi = [limit](float v) { return int(std::ceil(std::clamp(v + kMargin, -limit, limit))); };
+  const PixelRect box{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+  return Intersection(Intersection(box, PixelRect{clip[0], clip[1], clip[2], clip[3]}),
+                      PixelRect{0, 0, width, height});
+}
+
+// SDL's software renderer draws a textured quad that is an unturned rectangle as a
+// copy of the texture's window, stretched when the sizes differ; a stretched copy cut
+// by a clip samples the texture from where the cut begins, so its pixels depend on the
+// clip. Everything else (turned quads, triangles, unstretched copies, a single texel)
+// is drawn pixel by pixel the same whatever the clip.
+bool ExactWhenCut(const float* p, const float* t, int textureW, int textureH) {
+  const bool upright = Near(p[0], p[6]) && Near(p[2], p[4]) && Near(p[1], p[3]) && Near(p[5], p[7]);
+  const bool sideways = Near(p[0], p[2]) && Near(p[4], p[6]) && Near(p[1], p[7]) && Near(p[3], p[5]);
+  if (!upright && !sideways) return true;
+  if (textureW <= 1 && textureH <= 1) return true;
+  if (!upright) return false;
+  const float w = p[2] - p[0], h = p[5] - p[1];
+  const float tw = (t[2] - t[0]) * float(textureW), th = (t[5] - t[1]) * float(textureH);
+  return w > 0 && h > 0 && Near(w, tw) && Near(h, th);
+}
+
 }  // namespace
 
 std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
@@ -83,6 +122,9 @@ std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Sur
   graphics->core_->surface = target;
   graphics->core_->generation = NextGeneration();
   graphics->core_->smooth = smooth;
+  SDL_RendererInfo info;
+  graphics->core_->software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   graphics->width_ = width;
   graphics->height_ = height;
   graphics->state_.viewW = width;
@@ -185,6 +227,11 @@ void SdlGraphics::DrawQuad(SDL_Texture* texture, uint64_t serial, std::shared_pt
     call.texCoord[2 * i + 1] = tv[i];
   }
   call.keep = std::move(keep);
+  call.bounds = QuadBounds(call.position, call.clip, width_, height_);
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  call.exactWhenCut =
+      call.kind == DrawCall::kTriangles || ExactWhenCut(call.position, call.texCoord, textureW, textureH);
   frame_.push_back(std::move(call));
   if (frame_.size() >= kMaxRecorded) {
     // Drawing that never clears or flips (a tool filling a canvas) is rendered as it
@@ -206,26 +253,123 @@ void SdlGraphics::Render() {
       SDL_RenderClear(renderer);
       continue;
     }
-    const SDL_Rect clip{call.clip[0], call.clip[1], call.clip[2], call.clip[3]};
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(call.texture, SDL_BlendMode(call.blend));
-    SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i) {
-      v[i].position.x = call.position[2 * i];
-      v[i].position.y = call.position[2 * i + 1];
-      v[i].color = SDL_Color{call.colour[0], call.colour[1], call.colour[2], call.colour[3]};
-      v[i].tex_coord.x = call.texCoord[2 * i];
-      v[i].tex_coord.y = call.texCoord[2 * i + 1];
-    }
-    if (call.kind == DrawCall::kTriangles) {
-      const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
-      SDL_RenderGeometry(renderer, call.texture, first, 3, nullptr, 0);
-      SDL_RenderGeometry(renderer, call.texture, second, 3, nullptr, 0);
+    RenderCall(call, PixelRect{call.clip[0], call.clip[1], call.clip[2], call.clip[3]});
+  }
+}
+
+void SdlGraphics::RenderCall(const DrawCall& call, const PixelRect& clip) {
+  SDL_Renderer* renderer = core_->renderer;
+  const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+  SDL_RenderSetClipRect(renderer, &rect);
+  SDL_SetTextureBlendMode(call.texture, SDL_BlendMode(call.blend));
+  SDL_Vertex v[4];
+  for (size_t i = 0; i < 4; ++i) {
+    v[i].position.x = call.position[2 * i];
+    v[i].position.y = call.position[2 * i + 1];
+    v[i].color = SDL_Color{call.colour[0], call.colour[1], call.colour[2], call.colour[3]};
+    v[i].tex_coord.x = call.texCoord[2 * i];
+    v[i].tex_coord.y = call.texCoord[2 * i + 1];
+  }
+  if (call.kind == DrawCall::kTriangles) {
+    const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+    SDL_RenderGeometry(renderer, call.texture, first, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer, call.texture, second, 3, nullptr, 0);
+    return;
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, call.texture, v, 4, kIndices, 6);
+}
+
+void SdlGraphics::RenderPart(const PixelRect& area) {
+  SDL_Renderer* renderer = core_->renderer;
+  for (const DrawCall& call : frame_) {
+    if (call.kind == DrawCall::kClear) {
+      // The clear of this part only: SDL's clear ignores the clip.
+      const SDL_Rect rect{area.x, area.y, area.w, area.h};
+      SDL_RenderSetClipRect(renderer, &rect);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer, &rect);
       continue;
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, call.texture, v, 4, kIndices, 6);
+    if (!call.bounds.Meets(area)) continue;
+    const PixelRect clip =
+        Intersection(PixelRect{call.clip[0], call.clip[1], call.clip[2], call.clip[3]}, area);
+    if (!clip.Empty()) RenderCall(call, clip);
   }
+}
+
+bool SdlGraphics::CanRedrawParts() const {
+  if (!partial_ || !core_->software || stale_ || rendered_ != 0) return false;
+  // Drawn unscaled into the whole target: a part of the picture is the same part of
+  // the target (full screen on a larger desktop stretches every call).
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(core_->renderer, &scaleX, &scaleY);
+  SDL_Rect view;
+  SDL_RenderGetViewport(core_->renderer, &view);
+  return scaleX == 1 && scaleY == 1 && view.x == 0 && view.y == 0;
+}
+
+namespace {
+
+// A frame that starts with a clear and clears nowhere else: every pixel is made by
+// its calls alone.
+bool StartsClear(const std::vector<SdlGraphics::DrawCall>& calls) {
+  if (calls.empty() || calls[0].kind != SdlGraphics::DrawCall::kClear) return false;
+  return std::none_of(calls.begin() + 1, calls.end(),
+                      [](const SdlGraphics::DrawCall& c) { return c.kind == SdlGraphics::DrawCall::kClear; });
+}
+
+}  // namespace
+
+bool SdlGraphics::FindDamage(Damage& damage) const {
+  if (!StartsClear(frame_) || !StartsClear(shown_)) return false;
+  // Outside the damage each pixel is made by the same calls in the same order in both
+  // frames: the calls alike at the start and at the end, and those alike at the same
+  // place between them. Every other call, old or new, damages what it can touch.
+  const size_t newCount = frame_.size(), oldCount = shown_.size();
+  const size_t shorter = std::min(newCount, oldCount);
+  size_t prefix = 0;
+  while (prefix < shorter && frame_[prefix] == shown_[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (suffix < shorter - prefix && frame_[newCount - 1 - suffix] == shown_[oldCount - 1 - suffix])
+    ++suffix;
+  const size_t newMiddle = newCount - prefix - suffix, oldMiddle = oldCount - prefix - suffix;
+  for (size_t i = 0; i < std::max(newMiddle, oldMiddle); ++i) {
+    const DrawCall* now = i < newMiddle ? &frame_[prefix + i] : nullptr;
+    const DrawCall* was = i < oldMiddle ? &shown_[prefix + i] : nullptr;
+    if (newMiddle == oldMiddle && *now == *was) continue;
+    if (now) damage.Add(now->bounds);
+    if (was) damage.Add(was->bounds);
+  }
+  damage.Settle();
+  // A call whose pixels depend on its clip is drawn whole or not at all: each part
+  // that meets one grows to hold it.
+  for (bool grown = true; grown && !damage.Whole();) {
+    grown = false;
+    const std::vector<PixelRect> parts = damage.Rects();
+    for (size_t i = 0; i < parts.size() && !grown; ++i) {
+      for (const DrawCall& call : frame_) {
+        if (!call.exactWhenCut && call.bounds.Meets(parts[i]) && !parts[i].Contains(call.bounds)) {
+          damage.Grow(i, call.bounds);
+          grown = true;
+          break;
+        }
+      }
+    }
+    damage.Settle();
+  }
+  return !damage.Whole();
+}
+
+void SdlGraphics::Present(const std::vector<PixelRect>& parts) {
+  SDL_RenderFlush(core_->renderer);
+  SDL_Window* window = SDL_RenderGetWindow(core_->renderer);
+  if (!window || parts.empty()) return;
+  std::vector<SDL_Rect> rects;
+  rects.reserve(parts.size());
+  for (const PixelRect& r : parts) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+  SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
 }
 
 void SdlGraphics::DrawImage(Image& image, float x, float y) {
@@ -274,8 +418,20 @@ void SdlGraphics::Flip() {
     frame_.clear();
     return;
   }
-  Render();
-  SDL_RenderPresent(core_->renderer);
+  Damage damage = Damage::Create(width_, height_);
+  if (CanRedrawParts() && FindDamage(damage)) {
+    const std::vector<PixelRect> parts = damage.Rects();
+    redrawn_ = 0;
+    for (const PixelRect& part : parts) {
+      RenderPart(part);
+      redrawn_ += part.Area();
+    }
+    Present(parts);
+  } else {
+    Render();
+    SDL_RenderPresent(core_->renderer);
+    redrawn_ = int64_t(width_) * height_;
+  }
   ++presents_;
   stale_ = false;
   shown_.swap(frame_);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/graphics.h"
 
 struct SDL_Renderer;
@@ -33,6 +34,8 @@ class SdlGraphics : public Graphics {
   Pixmap ReadPixels() override;
   uint64_t PresentCount() const override { return presents_; }
   void Invalidate() override { stale_ = true; }
+  void SetPartialRedraw(bool on) override { partial_ = on; }
+  int64_t RedrawnPixels() const override { return redrawn_; }
 
   // Identifies this renderer in each image's texture cache.
   uint64_t Generation() const;
@@ -53,6 +56,12 @@ class SdlGraphics : public Graphics {
     uint8_t colour[4] = {0, 0, 0, 0};
     // Keeps the textures alive until no recorded frame draws them; not compared.
     std::shared_ptr<void> keep;
+    // Derived from the fields above, so not compared either: the pixels the call can
+    // touch (cut to its clip and the picture), and whether drawing it cut to a part of
+    // the picture changes none of its pixels in that part. A stretched copy is not:
+    // the renderer samples its texture from where the cut begins.
+    PixelRect bounds;
+    bool exactWhenCut = true;
     bool operator==(const DrawCall& other) const;
   };
 
@@ -66,6 +75,16 @@ class SdlGraphics : public Graphics {
                 float y0, float x1, float y1, float u0, float v0, float u1, float v1);
   // Sends the recorded calls not yet sent to the renderer.
   void Render();
+  void RenderCall(const DrawCall& call, const PixelRect& clip);
+  // Redraws the recorded frame inside one rectangle of the picture only.
+  void RenderPart(const PixelRect& area);
+  // Whether the picture kept from the last frame can be redrawn in parts: a software
+  // renderer whose pixels stay, drawing unscaled.
+  bool CanRedrawParts() const;
+  // The parts of the picture the frame changes against the one shown; false when it
+  // must be drawn whole.
+  bool FindDamage(Damage& damage) const;
+  void Present(const std::vector<PixelRect>& parts);
 
   std::shared_ptr<Core> core_;
   int width_ = 0;
@@ -77,6 +96,8 @@ class SdlGraphics : public Graphics {
   size_t rendered_ = 0;  // calls of frame_ already sent to the renderer
   bool stale_ = true;    // the screen may not show shown_ (nothing presented yet, exposed)
   uint64_t presents_ = 0;
+  bool partial_ = true;
+  int64_t redrawn_ = -1;
 };
 
 // The open display's drawing service (null when it closes); Gfx() prefers one that a

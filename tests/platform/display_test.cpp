@@ -147,18 +147,26 @@ TEST_F(Display, AnUncoveredOrResizedWindowGetsTheUnchangedFrameAgain) {
   const uint64_t shown = Gfx().PresentCount();
   frame();
   EXPECT_EQ(Gfx().PresentCount(), shown) << "nothing changed";
-  const uint8_t lost[] = {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED};
-  for (uint8_t what : lost) {
+  // Window events, then the render target resets (as numbers above any window event).
+  const uint32_t lost[] = {SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_SIZE_CHANGED,
+                           SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+                           SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET};
+  for (uint32_t what : lost) {
     SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    event.window.windowID = ActiveWindow();
+    if (what >= SDL_RENDER_TARGETS_RESET) {
+      event.type = what;
+    } else {
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = uint8_t(what);
+      event.window.windowID = ActiveWindow();
+    }
     SDL_PushEvent(&event);
     const uint64_t before = Gfx().PresentCount();
     frame();
-    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "window event " << int(what);
+    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "event " << what;
+    EXPECT_EQ(Gfx().RedrawnPixels(), 800 * 600) << "drawn whole after event " << what;
     frame();
-    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "once only, after window event " << int(what);
+    EXPECT_EQ(Gfx().PresentCount(), before + 1) << "once only, after event " << what;
   }
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

@@ -1,11 +1,14 @@
 // Opens the game's window and keeps drawing a fixed scene until it is told to stop,
 // so a screenshot of a real X display can be checked pixel by pixel.
 //
-//   window_demo [seconds] [driver] [depth] [png]
+//   window_demo [seconds] [driver] [depth] [png] [redraw]
 //
 // seconds: how long to run (default 10); driver: 1 or 2 as in the options; depth: 0
 // for a window (default), any other for full screen; png: also write the back buffer
-// as read back by the renderer.
+// as read back by the renderer ("-" for none); redraw: "whole" draws every frame
+// whole, else only the parts that changed are redrawn. The scene moves for its first
+// frames and then holds still, printing "still", so the same picture can be compared
+// drawn both ways.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,8 +33,12 @@ std::shared_ptr<Image> Checker() {
   return image;
 }
 
-// The scene the check script expects; keep the two in step.
-void DrawScene(Graphics& g, Image& checker, float angle) {
+constexpr int kMovingFrames = 40;
+
+// The scene the check script expects; keep the two in step. Until frame kMovingFrames
+// the checker turns and a half-transparent square crosses a stretched checker.
+void DrawScene(Graphics& g, Image& checker, int frame) {
+  const int f = frame < kMovingFrames ? frame : kMovingFrames;
   g.Cls();
   g.SetBlend(kBlendSolid);
   g.SetAlpha(1);
@@ -50,9 +57,16 @@ void DrawScene(Graphics& g, Image& checker, float angle) {
   g.DrawRect(400, 100, 150, 150);
   g.SetAlpha(1);
   g.SetColor(255, 255, 255);
-  g.SetTransform(angle, 1.5f, 1.5f);
+  g.SetTransform(30.0f + float(f) * 3.0f, 1.5f, 1.5f);
   g.DrawImage(checker, 600, 420);
+  g.SetTransform(0, 2.3f, 1.7f);
+  g.DrawImage(checker, 250, 470);
   g.SetTransform(0, 1, 1);
+  g.SetAlpha(0.5f);
+  g.SetColor(255, 128, 0);
+  g.DrawRect(100.0f + float(f) * 7.3f, 440.0f + float(f) * 0.7f, 24, 24);
+  g.SetAlpha(1);
+  g.SetColor(255, 255, 255);
   g.SetBlend(kBlendSolid);
 }
 
@@ -80,22 +94,28 @@ int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
   const int driver = argc > 2 ? std::atoi(argv[2]) : 1;
   const int depth = argc > 3 ? std::atoi(argv[3]) : 0;
-  const std::string png = argc > 4 ? argv[4] : "";
+  const std::string png = argc > 4 && std::string(argv[4]) != "-" ? argv[4] : "";
+  const bool whole = argc > 5 && std::string(argv[5]) == "whole";
   try {
     SetWindowTitle("Wimsels 1.00");
     OpenDisplay(DisplayMode{800, 600, depth, 60, driver});
+    Gfx().SetPartialRedraw(!whole);
     auto checker = Checker();
     auto timer = PeriodicTimer::Create(60);
     const int64_t end = Millisecs() + int64_t(seconds) * 1000;
     bool wrote = png.empty();
     int lastX = -1, lastY = -1;
-    while (Millisecs() < end && !In().TerminateRequested()) {
-      DrawScene(Gfx(), *checker, 30.0f);
+    for (int frame = 0; Millisecs() < end && !In().TerminateRequested(); ++frame) {
+      DrawScene(Gfx(), *checker, frame);
       if (!wrote) {
         wrote = WritePng(Gfx().ReadPixels(), png);
         if (!wrote) std::fprintf(stderr, "window_demo: cannot write %s\n", png.c_str());
       }
       Gfx().Flip();
+      if (frame == kMovingFrames) {
+        std::printf("still\n");
+        std::fflush(stdout);
+      }
       timer->Wait();
       ReportInput(lastX, lastY);
     }
