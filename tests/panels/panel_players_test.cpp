@@ -2,6 +2,7 @@
 // which player the options name afterwards.
 #include <gtest/gtest.h>
 
+#include "data/data_set.h"
 #include "data/options.h"
 #include "data/profiles.h"
 #include "panel_fixture.h"
@@ -132,6 +133,21 @@ TEST_F(PlayersPanelTest, OkUsesTheHighlightedPlayerAndCancelDependsOnTheCount) {
   EXPECT_EQ(panel_->GetResult(), 2);
   EXPECT_EQ(LastIndex(), 0);
   EXPECT_EQ(LastName(), "Q");
+}
+
+// The chosen player is part of the set on disk at once, as a kill right after Ok would
+// find it on the next start.
+TEST_F(PlayersPanelTest, OkWritesTheChosenPlayerToDisk) {
+  MakePlayers(3);
+  Open(2);
+  ClickOn(*panel_->GetUpArrow().picture);
+  ClickOn(*panel_->GetOkButton().picture);
+  ASSERT_EQ(LastIndex(), 1);
+  gd_->GetDataSet()->WaitForBackgroundSaves();
+  auto onDisk = DataSet::Create(GameData::kDataFolder);
+  ASSERT_EQ(onDisk->Load(), DataSet::LoadResult::kLoaded);
+  EXPECT_EQ(onDisk->GetOptions()->GetLastPlayerIndex(), 1);
+  EXPECT_EQ(onDisk->GetProfiles()->GetPlayerName(1), "P1");
 }
 
 TEST_F(PlayersPanelTest, ANewPlayerIsStoredAndTheHighlightGoesToTheTop) {
