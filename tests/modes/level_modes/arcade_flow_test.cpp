@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "arcade_fixture.h"
-#include "foundation/item_code.h"
 #include "data/player.h"
 #include "data/saved_game.h"
+#include "foundation/item_code.h"
 #include "panels/continue_panel.h"
 #include "panels/game_menu_panel.h"
 #include "panels/game_saved_panel.h"
