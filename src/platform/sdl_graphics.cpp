@@ -397,6 +397,8 @@ bool SdlGraphics::WindowToPicture(int& x, int& y) {
 void SdlGraphics::PresentScaled(const std::vector<PixelRect>* parts) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   SDL_Surface* picture = core_->surface;
+  // Until something is shown again, the next frame is scaled whole.
+  shownW_ = shownH_ = 0;
   if (!screen || !picture || screen->w <= 0 || screen->h <= 0) return;
   const PictureScale& scale = ScaleFor(screen->w, screen->h);
   // Scaled straight into the window's pixels when they are laid out as the picture's,
