@@ -88,6 +88,15 @@ run_case() {
     sleep 0.1
   done
   grep -qx still "$work/$name.log" || { echo "xvfb-window: $name: the scene never held still" >&2; exit 1; }
+  # Drawn in parts, most moving frames really are; drawn whole, none is.
+  local parts
+  parts=$(sed -n 's/^parts //p' "$work/$name.log")
+  if { [ "$redraw" = parts ] && [ "${parts:-0}" -lt 5 ]; } || { [ "$redraw" = whole ] && [ "${parts:-0}" != 0 ]; }; then
+    echo "xvfb-window: $name: ${parts:-no} moving frames were redrawn in parts" >&2
+    failed=1
+  else
+    echo "xvfb-window: $name: $parts moving frames redrawn in parts"
+  fi
   sleep 0.5  # a few frames of the still scene presented
   local shot="$work/$name.png"
   import -window root "$shot"

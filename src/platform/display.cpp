@@ -23,6 +23,9 @@ struct DisplayState {
   std::string title = "Wimsels 1.00";
   SDL_Window* window = nullptr;
   std::weak_ptr<Graphics> graphics;  // the window's drawing service
+  // The same service when it scales the picture into the window itself (then the
+  // pointer is moved into the picture's pixels here, as SDL's renderer would).
+  std::weak_ptr<detail::SdlGraphics> scaling;
   bool pointerShown = true;
 };
 
@@ -121,9 +124,34 @@ bool NeedsGlWindow(const RendererPlan& plan) {
   return SDL_GetRenderDriverInfo(index, &info) == 0 && Contains(info.name, "opengl");
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan) {
+// Full screen drawn by the processor on a window of another size: the picture is
+// drawn at its own size into memory, so it is redrawn in parts as in a window, and
+// only the changed parts are scaled into the window's pixels. Null when it cannot be.
+SDL_Renderer* CreatePictureRenderer(int width, int height, SDL_Surface*& picture) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  if (!picture) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture);
+  if (!renderer) {
+    SDL_FreeSurface(picture);
+    picture = nullptr;
+  }
+  return renderer;
+}
+
+// The renderer for the window. In full screen a software renderer draws into a picture
+// of width x height in memory, returned in picture (else null).
+SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan, bool fullScreen, int width,
+                             int height, SDL_Surface*& picture) {
+  picture = nullptr;
+  auto software = [&]() -> SDL_Renderer* {
+    if (fullScreen) {
+      if (SDL_Renderer* renderer = CreatePictureRenderer(width, height, picture)) return renderer;
+    }
+    return CreateSoftwareRenderer(window);
+  };
   if (plan.software) {
-    if (SDL_Renderer* renderer = CreateSoftwareRenderer(window)) return renderer;
+    if (SDL_Renderer* renderer = software()) return renderer;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, plan.index, SDL_RENDERER_ACCELERATED);
@@ -133,7 +161,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan) {
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;
   }
-  if (!renderer) renderer = CreateSoftwareRenderer(window);
+  if (!renderer) renderer = software();
   return renderer;
 }
 
@@ -159,6 +187,12 @@ int WatchWindow(void*, SDL_Event* event) {
   }
   if (lost) {
     if (auto graphics = State().graphics.lock()) graphics->Invalidate();
+  }
+  if (auto scaling = State().scaling.lock()) {
+    if (event->type == SDL_MOUSEMOTION) scaling->WindowToPicture(event->motion.x, event->motion.y);
+    if (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) {
+      scaling->WindowToPicture(event->button.x, event->button.y);
+    }
   }
   return 0;
 }
@@ -207,16 +241,20 @@ void OpenDisplay(const DisplayMode& mode) {
   }
   if (!s.window) Fail(mode, "no window");
   detail::WatchDisplayConnection(s.window);
-  SDL_Renderer* renderer = CreateRenderer(s.window, plan);
+  SDL_Surface* picture = nullptr;
+  SDL_Renderer* renderer = CreateRenderer(s.window, plan, fullScreen, mode.width, mode.height, picture);
   if (!renderer) {
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
     Fail(mode, "no renderer");
   }
   // The picture and the pointer stay in mode coordinates whatever the real window size.
-  SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
-  auto graphics = detail::SdlGraphics::Create(renderer, nullptr, mode.width, mode.height, !Offscreen());
+  if (!picture) SDL_RenderSetLogicalSize(renderer, mode.width, mode.height);
+  auto graphics = detail::SdlGraphics::Create(renderer, picture, mode.width, mode.height, !Offscreen(),
+                                              picture ? s.window : nullptr);
   s.graphics = graphics;
+  s.scaling.reset();
+  if (picture) s.scaling = graphics;
   detail::SetDisplayGraphics(std::move(graphics));
   SDL_AddEventWatch(WatchWindow, nullptr);
   SDL_ShowCursor(s.pointerShown ? SDL_ENABLE : SDL_DISABLE);

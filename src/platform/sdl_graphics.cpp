@@ -115,7 +115,7 @@ bool ExactWhenCut(const float* p, const float* t, int textureW, int textureH) {
 }  // namespace
 
 std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
-                                                 int height, bool smooth) {
+                                                 int height, bool smooth, SDL_Window* window) {
   auto graphics = std::make_shared<SdlGraphics>();
   graphics->core_ = std::make_shared<Core>();
   graphics->core_->renderer = renderer;
@@ -127,12 +127,15 @@ std::shared_ptr<SdlGraphics> SdlGraphics::Create(SDL_Renderer* renderer, SDL_Sur
       SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   graphics->width_ = width;
   graphics->height_ = height;
+  graphics->window_ = target ? window : nullptr;
   graphics->state_.viewW = width;
   graphics->state_.viewH = height;
   return graphics;
 }
 
-SdlGraphics::~SdlGraphics() = default;
+SdlGraphics::~SdlGraphics() {
+  if (staging_) SDL_FreeSurface(staging_);
+}
 
 uint64_t SdlGraphics::Generation() const { return core_->generation; }
 
@@ -364,12 +367,81 @@ bool SdlGraphics::FindDamage(Damage& damage) const {
 
 void SdlGraphics::Present(const std::vector<PixelRect>& parts) {
   SDL_RenderFlush(core_->renderer);
+  if (window_) {
+    PresentScaled(&parts);
+    return;
+  }
   SDL_Window* window = SDL_RenderGetWindow(core_->renderer);
   if (!window || parts.empty()) return;
   std::vector<SDL_Rect> rects;
   rects.reserve(parts.size());
   for (const PixelRect& r : parts) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
   SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+}
+
+const PictureScale& SdlGraphics::ScaleFor(int windowW, int windowH) {
+  if (!scale_ || scale_->WindowWidth() != windowW || scale_->WindowHeight() != windowH) {
+    scale_ = PictureScale::Create(width_, height_, windowW, windowH);
+  }
+  return *scale_;
+}
+
+bool SdlGraphics::WindowToPicture(int& x, int& y) {
+  if (!window_) return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  ScaleFor(w, h).ToPicture(x, y, x, y);
+  return true;
+}
+
+void SdlGraphics::PresentScaled(const std::vector<PixelRect>* parts) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_Surface* picture = core_->surface;
+  // Until something is shown again, the next frame is scaled whole.
+  shownW_ = shownH_ = 0;
+  if (!screen || !picture || screen->w <= 0 || screen->h <= 0) return;
+  const PictureScale& scale = ScaleFor(screen->w, screen->h);
+  // Scaled straight into the window's pixels when they are laid out as the picture's,
+  // else into a copy that SDL converts part by part.
+  const SDL_PixelFormat* f = screen->format;
+  const bool direct =
+      f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+  SDL_Surface* into = screen;
+  if (!direct) {
+    if (!staging_ || staging_->w != screen->w || staging_->h != screen->h) {
+      if (staging_) SDL_FreeSurface(staging_);
+      staging_ = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!staging_) return;
+    }
+    into = staging_;
+  }
+  if (SDL_MUSTLOCK(into) && SDL_LockSurface(into) != 0) return;
+  const auto* from = static_cast<const uint32_t*>(picture->pixels);
+  auto* to = static_cast<uint32_t*>(into->pixels);
+  const int fromPitch = picture->pitch / 4, toPitch = into->pitch / 4;
+  std::vector<SDL_Rect> rects;
+  if (!parts) {
+    scale.ScaleWhole(from, fromPitch, to, toPitch);
+    rects.push_back(SDL_Rect{0, 0, screen->w, screen->h});
+  } else {
+    rects.reserve(parts->size());
+    for (const PixelRect& part : *parts) {
+      const PixelRect r = scale.Cover(part);
+      if (r.Empty()) continue;
+      scale.Scale(from, fromPitch, to, toPitch, r);
+      rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    }
+  }
+  if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
+  if (!direct) {
+    for (SDL_Rect r : rects) {
+      SDL_Rect d = r;
+      SDL_BlitSurface(staging_, &r, screen, &d);
+    }
+  }
+  shownW_ = screen->w;
+  shownH_ = screen->h;
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 }
 
 void SdlGraphics::DrawImage(Image& image, float x, float y) {
@@ -418,6 +490,12 @@ void SdlGraphics::Flip() {
     frame_.clear();
     return;
   }
+  if (window_) {
+    // A window of another size than the last frame was scaled to shows none of it.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != shownW_ || h != shownH_) stale_ = true;
+  }
   Damage damage = Damage::Create(width_, height_);
   if (CanRedrawParts() && FindDamage(damage)) {
     const std::vector<PixelRect> parts = damage.Rects();
@@ -429,7 +507,12 @@ void SdlGraphics::Flip() {
     Present(parts);
   } else {
     Render();
-    SDL_RenderPresent(core_->renderer);
+    if (window_) {
+      SDL_RenderFlush(core_->renderer);
+      PresentScaled(nullptr);
+    } else {
+      SDL_RenderPresent(core_->renderer);
+    }
     redrawn_ = int64_t(width_) * height_;
   }
   ++presents_;

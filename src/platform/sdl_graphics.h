@@ -4,14 +4,17 @@
 // renderer they are given differs.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/damage.h"
 #include "platform/graphics.h"
+#include "platform/picture_scale.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace platform::detail {
 
@@ -19,9 +22,11 @@ class SdlGraphics : public Graphics {
  public:
   // Takes ownership of the renderer and of the surface it draws into (null for a
   // window renderer). width x height are the logical drawing size; smooth filters
-  // scaled and turned images linearly (a window), else exactly by nearest texel.
+  // scaled and turned images linearly (a window), else exactly by nearest texel. With
+  // a window, the picture drawn into target is shown in it scaled to its size, only
+  // the scaled parts a frame changed presented.
   static std::shared_ptr<SdlGraphics> Create(SDL_Renderer* renderer, SDL_Surface* target, int width,
-                                             int height, bool smooth = false);
+                                             int height, bool smooth = false, SDL_Window* window = nullptr);
   ~SdlGraphics() override;
 
   void DrawImage(Image& image, float x, float y) override;
@@ -39,6 +44,9 @@ class SdlGraphics : public Graphics {
 
   // Identifies this renderer in each image's texture cache.
   uint64_t Generation() const;
+  // A pointer position in the window's pixels moved to the picture's, when the picture
+  // is scaled into the window by this service; false (unchanged) otherwise.
+  bool WindowToPicture(int& x, int& y);
 
   struct Core;  // the renderer and its generation; outlived by nothing that uses it
 
@@ -85,6 +93,11 @@ class SdlGraphics : public Graphics {
   // must be drawn whole.
   bool FindDamage(Damage& damage) const;
   void Present(const std::vector<PixelRect>& parts);
+  // The mapping of the picture onto a window of this size, made when it changes.
+  const PictureScale& ScaleFor(int windowW, int windowH);
+  // Shows the picture in the scaled window: these parts of it, or all of it (and the
+  // bars) when parts is null.
+  void PresentScaled(const std::vector<PixelRect>* parts);
 
   std::shared_ptr<Core> core_;
   int width_ = 0;
@@ -98,6 +111,10 @@ class SdlGraphics : public Graphics {
   uint64_t presents_ = 0;
   bool partial_ = true;
   int64_t redrawn_ = -1;
+  SDL_Window* window_ = nullptr;  // the window the picture is scaled into, if any
+  std::optional<PictureScale> scale_;
+  int shownW_ = 0, shownH_ = 0;     // the window size the last frame was scaled to
+  SDL_Surface* staging_ = nullptr;  // the scaled picture when the window's pixels differ
 };
 
 // The open display's drawing service (null when it closes); Gfx() prefers one that a

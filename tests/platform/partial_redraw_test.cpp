@@ -11,12 +11,14 @@
 #include "platform/damage.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/picture_scale.h"
 #include "platform/sdl_graphics.h"
 
 namespace platform {
 namespace {
 
 using detail::Damage;
+using detail::PictureScale;
 using detail::PixelRect;
 
 constexpr int kW = 320, kH = 240;
@@ -165,23 +167,99 @@ TEST(PartialRedraw, ShowsTheSamePicturesAsWholeFrames) {
   }
 }
 
-// The same on the window's own surface, the way the game draws (two runs, one window).
-TEST(PartialRedraw, TheWindowShowsTheSamePicturesAsWholeFrames) {
-  std::vector<Pixmap> runs[2];
-  for (int run = 0; run < 2; ++run) {
-    OpenDisplay(DisplayMode{kW, kH, 0, 60, 1});
-    Gfx().SetPartialRedraw(run == 1);
-    Pictures p;
-    for (int f = 0; f < 12; ++f) {
-      DrawScene(Gfx(), p, f);
-      Gfx().Flip();
-      runs[run].push_back(Gfx().ReadPixels());
-    }
-    EXPECT_EQ(Gfx().RedrawnPixels() < int64_t(kW) * kH, run == 1);
-    CloseDisplay();
+// The window's own pixels (what is presented), not the picture before scaling.
+std::vector<uint32_t> WindowPixels() {
+  SDL_Surface* screen = SDL_GetWindowSurface(SDL_GetWindowFromID(ActiveWindow()));
+  std::vector<uint32_t> out;
+  if (!screen || screen->format->BytesPerPixel != 4) return out;
+  for (int y = 0; y < screen->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) +
+                                                        ptrdiff_t(y) * screen->pitch);
+    out.insert(out.end(), row, row + screen->w);
   }
-  for (size_t f = 0; f < runs[0].size(); ++f) {
-    EXPECT_TRUE(runs[0][f].pixels == runs[1][f].pixels) << "frame " << f;
+  return out;
+}
+
+// The same in the window, the way the game draws (two runs, one window each): in a
+// window of the picture's size, and full screen on a desktop larger than the picture,
+// where the changed parts scaled to the window must give it exactly the pixels the
+// whole scaled picture gives.
+TEST(PartialRedraw, TheWindowShowsTheSamePicturesAsWholeFrames) {
+  int desktopW = 0, desktopH = 0;
+  DesktopSize(desktopW, desktopH);
+  ASSERT_GT(desktopW, kW) << "the offscreen driver's desktop is larger than the picture";
+  for (int depth : {0, 16}) {
+    SCOPED_TRACE(depth ? "full screen" : "window");
+    constexpr int kFrames = 24;
+    std::vector<std::vector<uint32_t>> runs[2];
+    int64_t redrawn = 0;
+    for (int run = 0; run < 2; ++run) {
+      OpenDisplay(DisplayMode{kW, kH, depth, 60, 1});
+      Gfx().SetPartialRedraw(run == 1);
+      Pictures p;
+      for (int f = 0; f < kFrames; ++f) {
+        DrawScene(Gfx(), p, f);
+        Gfx().Flip();
+        if (run == 1 && f > 0) redrawn += Gfx().RedrawnPixels();
+        runs[run].push_back(WindowPixels());
+      }
+      CloseDisplay();
+    }
+    EXPECT_LT(redrawn, int64_t(kW) * kH * (kFrames - 1) / 2) << "most of the frames redrawn in part";
+    const size_t size = depth ? size_t(desktopW) * desktopH : size_t(kW) * kH;
+    for (size_t f = 0; f < runs[0].size(); ++f) {
+      ASSERT_EQ(runs[0][f].size(), size) << "frame " << f << ": the window's size";
+      EXPECT_TRUE(runs[0][f] == runs[1][f]) << "frame " << f;
+    }
+  }
+}
+
+// Scaling only the changed parts of a picture, over many frames, against scaling all of
+// it, for window shapes that scale evenly, leave bars either way, or do not scale.
+TEST(PictureScaling, ChangedPartsScaledGiveTheWholeScaledPicture) {
+  constexpr int kPicW = 80, kPicH = 60;
+  const struct { int w, h; } windows[] = {{1024, 768}, {128, 96}, {173, 61}, {90, 200}, {80, 60}, {301, 227}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(std::to_string(window.w) + " x " + std::to_string(window.h));
+    const PictureScale scale = PictureScale::Create(kPicW, kPicH, window.w, window.h);
+    std::vector<uint32_t> picture(size_t(kPicW) * kPicH);
+    uint32_t n = 7;
+    auto noise = [&n] { return n = n * 1664525u + 1013904223u; };
+    for (uint32_t& px : picture) px = noise();
+    std::vector<uint32_t> whole(size_t(window.w) * window.h), parts(whole.size());
+    scale.ScaleWhole(picture.data(), kPicW, parts.data(), window.w);
+    for (int f = 0; f < 30; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      // A few small changes, some at the picture's edges.
+      std::vector<PixelRect> changed;
+      for (int i = 0; i < 3; ++i) {
+        const int w = 1 + int(noise() >> 29), h = 1 + int(noise() >> 29);
+        const int x = int(noise() % uint32_t(kPicW - w + 1)), y = int(noise() % uint32_t(kPicH - h + 1));
+        changed.push_back({i == 0 ? 0 : x, i == 1 ? kPicH - h : y, w, h});
+      }
+      for (const PixelRect& r : changed) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          for (int x = r.x; x < r.x + r.w; ++x) picture[size_t(y) * kPicW + size_t(x)] = noise();
+        }
+        scale.Scale(picture.data(), kPicW, parts.data(), window.w, scale.Cover(r));
+      }
+      scale.ScaleWhole(picture.data(), kPicW, whole.data(), window.w);
+      size_t differ = 0;
+      while (differ < whole.size() && whole[differ] == parts[differ]) ++differ;
+      ASSERT_EQ(differ, whole.size())
+          << "first difference at (" << differ % size_t(window.w) << "," << differ / size_t(window.w) << ")";
+    }
+    // Outside the picture's area the window is black; unscaled it is the picture.
+    const PixelRect area = scale.Area();
+    if (area.x > 0) {
+      EXPECT_EQ(whole[size_t(area.y) * size_t(window.w)], 0xFF000000u);
+    }
+    if (area.y > 0) {
+      EXPECT_EQ(whole[size_t(area.x)], 0xFF000000u);
+    }
+    if (window.w == kPicW && window.h == kPicH) {
+      for (size_t i = 0; i < picture.size(); ++i) ASSERT_EQ(whole[i], picture[i] | 0xFF000000u) << i;
+    }
   }
 }
 

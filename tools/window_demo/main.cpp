@@ -7,8 +7,9 @@
 // for a window (default), any other for full screen; png: also write the back buffer
 // as read back by the renderer ("-" for none); redraw: "whole" draws every frame
 // whole, else only the parts that changed are redrawn. The scene moves for its first
-// frames and then holds still, printing "still", so the same picture can be compared
-// drawn both ways.
+// frames and then holds still, printing how many of the moving frames were redrawn
+// in parts ("parts N") and "still", so the same picture can be compared drawn both
+// ways.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     const int64_t end = Millisecs() + int64_t(seconds) * 1000;
     bool wrote = png.empty();
     int lastX = -1, lastY = -1;
+    int inParts = 0;
     for (int frame = 0; Millisecs() < end && !In().TerminateRequested(); ++frame) {
       DrawScene(Gfx(), *checker, frame);
       if (!wrote) {
@@ -112,8 +114,12 @@ int main(int argc, char** argv) {
         if (!wrote) std::fprintf(stderr, "window_demo: cannot write %s\n", png.c_str());
       }
       Gfx().Flip();
+      if (frame > 0 && frame <= kMovingFrames && Gfx().RedrawnPixels() >= 0 &&
+          Gfx().RedrawnPixels() < int64_t(Gfx().Width()) * Gfx().Height()) {
+        ++inParts;
+      }
       if (frame == kMovingFrames) {
-        std::printf("still\n");
+        std::printf("parts %d\nstill\n", inParts);
         std::fflush(stdout);
       }
       timer->Wait();
