@@ -139,13 +139,14 @@ SDL_Renderer* CreatePictureRenderer(int width, int height, SDL_Surface*& picture
   return renderer;
 }
 
-// The renderer for the window. In full screen a software renderer draws into a picture
-// of width x height in memory, returned in picture (else null).
-SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan, bool fullScreen, int width,
-                             int height, SDL_Surface*& picture) {
+// The renderer for the window. When scaled (full screen on a window of another size than
+// width x height), a software renderer draws into a picture of width x height in
+// memory, returned in picture (else null).
+SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererPlan& plan, bool scaled, int width, int height,
+                             SDL_Surface*& picture) {
   picture = nullptr;
   auto software = [&]() -> SDL_Renderer* {
-    if (fullScreen) {
+    if (scaled) {
       if (SDL_Renderer* renderer = CreatePictureRenderer(width, height, picture)) return renderer;
     }
     return CreateSoftwareRenderer(window);
@@ -242,7 +243,10 @@ void OpenDisplay(const DisplayMode& mode) {
   if (!s.window) Fail(mode, "no window");
   detail::WatchDisplayConnection(s.window);
   SDL_Surface* picture = nullptr;
-  SDL_Renderer* renderer = CreateRenderer(s.window, plan, fullScreen, mode.width, mode.height, picture);
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(s.window, &windowW, &windowH);
+  const bool scaled = fullScreen && (windowW != mode.width || windowH != mode.height);
+  SDL_Renderer* renderer = CreateRenderer(s.window, plan, scaled, mode.width, mode.height, picture);
   if (!renderer) {
     SDL_DestroyWindow(s.window);
     s.window = nullptr;
