@@ -488,8 +488,25 @@ void DataSet::Recover() {
       }
       SyncPath(folder_, true);
     }
-    RemoveFile(markerPath);
+    DropMarker(markerPath);
     SyncPath(folder_, true);
   }
   RemoveTempFiles();
+}
+
+void DataSet::DropMarker(const std::string& markerPath) const {
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(markerPath, error))) {
+    RemoveFile(markerPath);
+    return;
+  }
+  // A folder in the marker's place cannot be removed as a file when it holds anything;
+  // moved aside, it keeps the set loadable and the next save's marker writable.
+  int n = 1;
+  while (PathPresent(markerPath + CopySuffix(n))) ++n;
+  const std::string aside = markerPath + CopySuffix(n);
+  RenameFile(markerPath, aside);
+  std::fprintf(stderr, "The commit marker %s is a folder; it is moved aside as %s.\n", markerPath.c_str(),
+               aside.c_str());
+  std::fflush(stderr);
 }

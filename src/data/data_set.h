@@ -146,6 +146,8 @@ class DataSet {
   void Write(const Snapshot& snapshot);
   void WriterLoop();
   void RemoveTempFiles() const;
+  // Removes a marker that recovery is done with; a folder in its place is moved aside.
+  void DropMarker(const std::string& markerPath) const;
   void KeepDamagedFiles();
   // Raises GameError when the folder is missing, not a folder or cannot be read.
   void CheckFolder() const;

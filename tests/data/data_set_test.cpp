@@ -702,6 +702,21 @@ TEST_F(DataSetTest, OnlyASaveWhoseNewFilesAreAllThereIsFinished) {
 }
 
 // A marker that cannot be read through (a pipe) does not hold up the start.
+// A folder with something in it where the marker goes cannot be removed as a file: it
+// is moved aside, and the set loads as it was.
+TEST_F(DataSetTest, AMarkerThatIsAFolderIsMovedAside) {
+  const std::string content = Content(*InstalledWithAPlayer());
+  const std::string marker = folder_.File("save.commit");
+  std::filesystem::create_directories(marker + "/inside");
+  std::shared_ptr<DataSet> set;
+  ASSERT_NO_THROW(set = LoadSet());
+  EXPECT_TRUE(Content(*set) == content);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_TRUE(std::filesystem::is_directory(marker + ".damaged/inside"));
+  ASSERT_NO_THROW(set->Save());
+  EXPECT_TRUE(Content(*LoadSet()) == content) << "the next save writes its marker as usual";
+}
+
 TEST_F(DataSetTest, AMarkerThatIsAPipeIsDroppedWithoutWaiting) {
   const std::string content = Content(*InstalledWithAPlayer());
   const std::string marker = folder_.File("save.commit");
