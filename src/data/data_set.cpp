@@ -62,15 +62,19 @@ uint64_t ContentHash(const std::string& bytes) {
   return hash;
 }
 
-// "<size> <hash>" of a file, as the commit marker records it; "" when it cannot be read.
+// "<size> <hash>" of a file's bytes, as the commit marker records it.
+std::string FingerprintOf(const std::string& bytes) {
+  std::ostringstream text;
+  text << bytes.size() << " " << std::hex << ContentHash(bytes);
+  return text.str();
+}
+
+// The fingerprint of a file on disk; "" when it cannot be read.
 std::string Fingerprint(const std::string& path) {
   if (!FileHandler::FileExists(path)) return "";
   try {
     const StoreFileRead file = ReadDataFile(path);
-    if (file.status != StoreFileRead::Status::kRead) return "";
-    std::ostringstream text;
-    text << file.bytes.size() << " " << std::hex << ContentHash(file.bytes);
-    return text.str();
+    return file.status == StoreFileRead::Status::kRead ? FingerprintOf(file.bytes) : "";
   } catch (const GameError&) {
     return "";
   }
@@ -368,9 +372,8 @@ void DataSet::Write(const Snapshot& snapshot) {
     for (int32_t code : codes) out->WriteInt(code);
     out->Close();
     SyncPath(temp, false);
-    const std::string fingerprint = Fingerprint(temp);
-    if (fingerprint.empty()) throw GameError("Cannot read back data file " + temp);
-    written.emplace_back(file, fingerprint);
+    // The bytes just written, as a later start reads them back.
+    written.emplace_back(file, FingerprintOf(LittleEndianBytes(codes)));
     Step();
   }
 

@@ -116,6 +116,15 @@ std::vector<int32_t> LittleEndianInts(const std::string& bytes) {
   return ints;
 }
 
+std::string LittleEndianBytes(const std::vector<int32_t>& ints) {
+  std::string bytes(ints.size() * 4, '\0');
+  for (size_t i = 0; i < ints.size(); ++i) {
+    const auto v = static_cast<uint32_t>(ints[i]);
+    for (size_t k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<char>((v >> (8 * k)) & 255);
+  }
+  return bytes;
+}
+
 void WritePlainText(FileHandler& file, const std::string& path, const std::vector<std::string>& lines) {
   file.OpenWrite(path);
   for (const std::string& line : lines) file.WriteLine(line);

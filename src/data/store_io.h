@@ -56,6 +56,8 @@ StoreFileRead ReadDataFile(const std::string& path, int64_t maxBytes = kMaxDataF
 
 // The 32-bit little-endian integers of a file's bytes; a cut last one is left out.
 std::vector<int32_t> LittleEndianInts(const std::string& bytes);
+// The bytes of integers as a data file stores them (the reverse of LittleEndianInts).
+std::string LittleEndianBytes(const std::vector<int32_t>& ints);
 
 // Writes the lines to a plain file, each ended by CR LF.
 void WritePlainText(FileHandler& file, const std::string& path, const std::vector<std::string>& lines);
